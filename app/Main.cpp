@@ -1,0 +1,54 @@
+#include "Demo.h"
+
+using namespace OpenGL;
+
+namespace {
+
+MSG MessageRecord = {};
+
+// A start that cannot go on: one message, then everything made so far is taken down again.
+int EndStart(const char* text) {
+  MessageBoxA(nullptr, text, "Quendril", MB_TASKMODAL | MB_ICONERROR);
+  if (MainWindow) {
+    ReleaseDC(MainWindow, MainDC);
+    DestroyWindow(MainWindow);
+  }
+  UnregisterClassA("glClass", GetModuleHandleA(nullptr));
+  return 1;
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  CreateMainWindow();
+  if (!MainWindow) {
+    return EndStart("The window could not be created.");
+  }
+  MainDC = GetDC(MainWindow);
+  if (!LoadGLLibraries()) {
+    return EndStart("OpenGL could not be loaded: neither OpenGL.DLL with GLU.DLL nor "
+                    "OpenGL32.DLL with GLU32.DLL could be loaded.");
+  }
+  HGLRC context = CreateGLContext(MainDC, DoubleBuffered, 0, 0);
+  ActivateGLContext(MainDC, context);
+  SetupScene();
+  ShowWindow(MainWindow, SW_SHOW);
+
+  // NOTE: at most one message per pass and a frame in every pass; the loop never waits, and
+  // the pass that removes WM_QUIT still draws its frame.
+  do {
+    if (PeekMessageA(&MessageRecord, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&MessageRecord);
+      DispatchMessageA(&MessageRecord);
+    }
+    RenderFrame();
+  } while (MessageRecord.message != WM_QUIT);
+
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  ReleaseDC(MainWindow, MainDC);
+  UnregisterClassA("glClass", GetModuleHandleA(nullptr));
+  UnloadGLLibraries();
+  DestroyWindow(MainWindow);
+  return 0;
+}

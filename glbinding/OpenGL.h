@@ -1,0 +1,92 @@
+#pragma once
+
+// Run-time binding to OpenGL 1.1 (with part of 1.2), WGL, GLU 1.2 and a set of vendor
+// extensions. Every function is reached through a variable of namespace OpenGL that bears the
+// function's name and is null while the function is not available; nothing is linked.
+
+#if defined(__gl_h_) || defined(__GL_H__) || defined(__glu_h__) || defined(__GLU_H__)
+#error "GL/gl.h or GL/glu.h is already included; OpenGL.h declares that whole interface itself"
+#endif
+// Later includes of the platform's gl.h and glu.h become empty instead of clashing.
+#define __gl_h_
+#define __GL_H__
+#define __glu_h__
+#define __GLU_H__
+
+#include <windows.h>
+
+// windows.h maps these two to their A or W forms; here they are variables of their own.
+#undef wglUseFontBitmaps
+#undef wglUseFontOutlines
+
+#include "GLDefinitions.h"
+#include "EntryPoints.h"
+#include "Properties.h"
+
+namespace OpenGL {
+
+// NOTE: windows.h declares some of these names (wglCreateContext, SetPixelFormat and others)
+// as global functions. Outside this namespace, write OpenGL::wglCreateContext for those.
+#define DECLARE_ENTRY_POINT(Result, Name, Parameters)                                              \
+  typedef Result(APIENTRY* Name##Proc) Parameters;                                                 \
+  extern Name##Proc Name;
+#define DECLARE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters)                          \
+  DECLARE_ENTRY_POINT(Result, Name, Parameters)
+
+GL11_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+WGL_ENTRY_POINTS(DECLARE_ENTRY_POINT, DECLARE_ALIASED_ENTRY_POINT)
+GL12_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+GLU_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+PIXEL_FORMAT_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+EXTENSION_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+
+#undef DECLARE_ALIASED_ENTRY_POINT
+#undef DECLARE_ENTRY_POINT
+
+// The loaded libraries; a handle counts only when it is above 0 as a signed number.
+extern HMODULE GLLibraryHandle;
+extern HMODULE GLULibraryHandle;
+// True until the first context after a load has had the implementation properties recorded.
+extern bool FirstContextPending;
+// The pixel format for which the extension variables were last resolved; 0 for none.
+extern int LastPixelFormat;
+
+// Loads "OpenGL.DLL" and "GLU.DLL", else "OpenGL32.DLL" and "GLU32.DLL", unless a pair is
+// loaded already. True when both libraries of a pair are loaded.
+bool LoadGLLibraries();
+bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
+// Frees both libraries and returns every variable and flag of the binding to its start value.
+void UnloadGLLibraries();
+void ResetCoreEntryPoints();
+void ResolveCoreEntryPoints();
+void ResetExtensionEntryPoints();
+// Asks wglGetProcAddress for every extension function, so for the context current now.
+void ResolveExtensionEntryPoints();
+
+// Options of a new rendering context, combined with |.
+enum ContextOption : unsigned {
+  DoubleBuffered = 1u << 0,
+  SupportGDI = 1u << 1,
+  Stereo = 1u << 2,
+};
+
+inline ContextOption operator|(ContextOption left, ContextOption right) {
+  return static_cast<ContextOption>(static_cast<unsigned>(left) | static_cast<unsigned>(right));
+}
+
+// A new rendering context on the device context, or 0. Loads the libraries when needed and,
+// for the first context after a load, records the implementation properties; on return no
+// context is current on the calling thread.
+HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits);
+// Selects and realizes the colour palette that a palette-managed pixel format needs.
+void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);
+// Makes the context current on this thread and re-resolves the extension variables whenever
+// the device context's pixel format differs from the last one.
+void ActivateGLContext(HDC dc, HGLRC context);
+void DeactivateGLContext();
+void DestroyGLContext(HGLRC context);
+
+// Sets every version and extension flag from the current context's implementation.
+void QueryImplementationProperties();
+
+} // namespace OpenGL

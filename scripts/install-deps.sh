@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building and running the project on Debian or Ubuntu needs: the MinGW-w64 cross
+# compilers, CMake, GoogleTest's sources, Wine for 32- and 64-bit programs, Xvfb and the X tools
+# the tests and the screenshot use, and Mesa's OpenGL drivers. Does nothing when all is there.
+set -euo pipefail
+
+packages=(
+  cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest
+  wine wine32:i386 wine64 xvfb xauth xdotool imagemagick
+  libgl1 libgl1:i386 libgl1-mesa-dri libgl1-mesa-dri:i386 libglx-mesa0 libglx-mesa0:i386
+)
+
+native=$(dpkg --print-architecture)
+missing=()
+for package in "${packages[@]}"; do
+  # A package of two architectures answers only to its qualified name.
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  if [ "$status" != "install ok installed" ] && [[ $package != *:* ]]; then
+    status=$(dpkg-query -W -f='${Status}' "$package:$native" 2>/dev/null || true)
+  fi
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+echo "Installing: ${missing[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

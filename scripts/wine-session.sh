@@ -1,0 +1,37 @@
+# Sourced by the scripts that run Windows programs here: starts a virtual X display and a
+# persistent wineserver on a Wine prefix inside the build tree, and ends both on exit.
+# Expects ROOT (the source tree); sets DISPLAY, WINEPREFIX and WINEDEBUG.
+
+start_virtual_display() {
+  local number=90
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+  done
+  Xvfb ":$number" -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp </dev/null >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$number"
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$number" ] && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  return 1
+}
+
+start_wine() {
+  export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wineprefix}
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  mkdir -p "$WINEPREFIX"
+  # NOTE: Wine's first process starts helper processes that inherit its standard streams and
+  # keep them open; a test runner reading them would wait forever. Boot the prefix and a
+  # persistent server first, detached from every pipe.
+  (wineserver -p </dev/null >/dev/null 2>&1 &)
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+end_wine_session() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
+  wait 2>/dev/null || true
+}

@@ -1,0 +1,334 @@
+// Against the system's own OpenGL32.DLL and GLU32.DLL (Mesa behind Wine here): loading, a real
+// context on a real window, the implementation's flags, and a drawn frame read back.
+
+#include "Demo.h"
+#include "ModelMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace OpenGL;
+
+namespace {
+
+template <typename EntryPoint>
+FARPROC AsProc(EntryPoint entryPoint) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(entryPoint));
+}
+
+std::set<std::string> Words(const unsigned char* text) {
+  std::set<std::string> words;
+  std::istringstream stream(text ? reinterpret_cast<const char*>(text) : "");
+  for (std::string word; stream >> word;) {
+    words.insert(word);
+  }
+  return words;
+}
+
+HWND CreateTestWindow(int width, int height) {
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_OWNDC;
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "RealOpenGLTestWindow";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Real OpenGL test",
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width, height, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+  return window;
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageA(&message);
+  }
+}
+
+class RealLibraries : public ::testing::Test {
+protected:
+  void TearDown() override {
+    UnloadGLLibraries();
+  }
+};
+
+TEST_F(RealLibraries, LoadFillsTheCoreTableFromOpenGL32AndGLU32) {
+  ASSERT_TRUE(LoadGLLibraries());
+  // The whole handle is kept: on 64-bit Wine GLU32.DLL may be mapped above 4 GiB.
+  EXPECT_EQ(GetModuleHandleA("opengl32.dll"), GLLibraryHandle);
+  EXPECT_EQ(GetModuleHandleA("glu32.dll"), GLULibraryHandle);
+
+#define EXPECT_EXPORTED(Result, Name, Parameters)                                                  \
+  EXPECT_NE(nullptr, AsProc(OpenGL::Name)) << #Name;                                               \
+  EXPECT_EQ(GetProcAddress(GLLibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
+  GL11_ENTRY_POINTS(EXPECT_EXPORTED)
+#undef EXPECT_EXPORTED
+#define EXPECT_FROM_GLU(Result, Name, Parameters)                                                  \
+  EXPECT_NE(nullptr, AsProc(OpenGL::Name)) << #Name;                                               \
+  EXPECT_EQ(GetProcAddress(GLULibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
+  GLU_ENTRY_POINTS(EXPECT_FROM_GLU)
+#undef EXPECT_FROM_GLU
+#define EXPECT_AS_EXPORTED(Result, Name, Parameters)                                               \
+  EXPECT_EQ(GetProcAddress(GLLibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
+#define EXPECT_ALIAS_EXPORTED(Result, Name, LookupName, Parameters)                                \
+  EXPECT_EQ(GetProcAddress(GLLibraryHandle, #LookupName), AsProc(OpenGL::Name)) << #Name;
+  WGL_ENTRY_POINTS(EXPECT_AS_EXPORTED, EXPECT_ALIAS_EXPORTED)
+  // OpenGL32.DLL exports no OpenGL 1.2 function; each variable is exactly what is exported.
+  GL12_ENTRY_POINTS(EXPECT_AS_EXPORTED)
+#undef EXPECT_ALIAS_EXPORTED
+#undef EXPECT_AS_EXPORTED
+
+  EXPECT_NE(nullptr, OpenGL::wglCreateContext);
+  EXPECT_NE(nullptr, OpenGL::wglGetProcAddress);
+  EXPECT_NE(nullptr, wglUseFontBitmaps);
+  EXPECT_EQ(AsProc(OpenGL::wglUseFontBitmapsA), AsProc(wglUseFontBitmaps));
+  EXPECT_EQ(AsProc(OpenGL::wglUseFontOutlinesA), AsProc(wglUseFontOutlines));
+  EXPECT_NE(nullptr, wglSwapBuffers);
+  EXPECT_NE(nullptr, wglChoosePixelFormat);
+  EXPECT_NE(nullptr, wglGetPixelFormat);
+  EXPECT_NE(nullptr, wglDescribePixelFormat);
+  // OpenGL32.DLL has no SetPixelFormat export of its own, so gdi32's is taken.
+  EXPECT_EQ(nullptr, GetProcAddress(GLLibraryHandle, "SetPixelFormat"));
+  EXPECT_EQ(GetProcAddress(GetModuleHandleA("gdi32.dll"), "SetPixelFormat"),
+            AsProc(OpenGL::SetPixelFormat));
+}
+
+TEST_F(RealLibraries, UnloadReturnsEveryVariableAndFlagToItsStartValue) {
+  ASSERT_TRUE(LoadGLLibraries());
+  FirstContextPending = false;
+  LastPixelFormat = 7;
+  UnloadGLLibraries();
+  EXPECT_EQ(nullptr, GLLibraryHandle);
+  EXPECT_EQ(nullptr, GLULibraryHandle);
+  EXPECT_TRUE(FirstContextPending);
+  EXPECT_EQ(0, LastPixelFormat);
+#define EXPECT_NULL(Result, Name, Parameters) EXPECT_EQ(nullptr, AsProc(OpenGL::Name)) << #Name;
+#define EXPECT_ALIAS_NULL(Result, Name, LookupName, Parameters)                                    \
+  EXPECT_NULL(Result, Name, Parameters)
+  GL11_ENTRY_POINTS(EXPECT_NULL)
+  WGL_ENTRY_POINTS(EXPECT_NULL, EXPECT_ALIAS_NULL)
+  GL12_ENTRY_POINTS(EXPECT_NULL)
+  GLU_ENTRY_POINTS(EXPECT_NULL)
+  PIXEL_FORMAT_ENTRY_POINTS(EXPECT_NULL)
+  EXTENSION_ENTRY_POINTS(EXPECT_NULL)
+#undef EXPECT_ALIAS_NULL
+#undef EXPECT_NULL
+}
+
+class RealContext : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Window = CreateTestWindow(320, 240);
+    ASSERT_NE(nullptr, Window);
+    DC = GetDC(Window);
+    PumpMessages();
+  }
+  void TearDown() override {
+    DeactivateGLContext();
+    DestroyGLContext(Context);
+    ReleaseDC(Window, DC);
+    DestroyWindow(Window);
+    UnloadGLLibraries();
+  }
+  HWND Window = nullptr;
+  HDC DC = nullptr;
+  HGLRC Context = nullptr;
+};
+
+TEST_F(RealContext, ContextOnAWindowDrawsAndTheFirstActivationResolvesExtensions) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext()) << "the first context must leave none current";
+  EXPECT_EQ(0, LastPixelFormat);
+
+  PIXELFORMATDESCRIPTOR format = {};
+  ASSERT_GT(wglDescribePixelFormat(DC, wglGetPixelFormat(DC), sizeof(format), &format), 0);
+  EXPECT_TRUE(format.dwFlags & PFD_DOUBLEBUFFER);
+  EXPECT_TRUE(format.dwFlags & PFD_SUPPORT_OPENGL);
+  EXPECT_TRUE(format.dwFlags & PFD_DRAW_TO_WINDOW);
+
+  ActivateGLContext(DC, Context);
+  EXPECT_EQ(Context, OpenGL::wglGetCurrentContext());
+  EXPECT_NE(0, LastPixelFormat);
+  EXPECT_EQ(wglGetPixelFormat(DC), LastPixelFormat);
+
+  int resolved = 0;
+#define EXPECT_CURRENT_ADDRESS(Result, Name, Parameters)                                           \
+  {                                                                                                \
+    PROC expected = OpenGL::wglGetProcAddress(#Name);                                              \
+    if (reinterpret_cast<INT_PTR>(expected) >= -1 && reinterpret_cast<INT_PTR>(expected) <= 3) {   \
+      expected = nullptr;                                                                          \
+    }                                                                                              \
+    EXPECT_EQ(expected, AsProc(OpenGL::Name)) << #Name;                                            \
+    resolved += OpenGL::Name != nullptr;                                                           \
+  }
+  EXTENSION_ENTRY_POINTS(EXPECT_CURRENT_ADDRESS)
+#undef EXPECT_CURRENT_ADDRESS
+  EXPECT_GT(resolved, 0) << "the implementation offers none of the extension functions";
+
+  glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  GLubyte pixel[4] = {};
+  glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  EXPECT_EQ(GL_NO_ERROR, glGetError());
+  EXPECT_EQ(255, pixel[0]);
+  EXPECT_EQ(0, pixel[1]);
+  EXPECT_EQ(0, pixel[2]);
+}
+
+TEST_F(RealContext, FlagsAgreeWithTheImplementationsOwnTexts) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  ActivateGLContext(DC, Context);
+
+  int major = 0;
+  int minor = 0;
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  ASSERT_NE(nullptr, version);
+  ASSERT_EQ(2, std::sscanf(version, "%d.%d", &major, &minor)) << version;
+  EXPECT_TRUE(GLVersion_1_0);
+  EXPECT_EQ(major > 1 || minor >= 1, GLVersion_1_1) << version;
+  EXPECT_EQ(major > 1 || minor >= 2, GLVersion_1_2) << version;
+
+  const char* gluVersion = reinterpret_cast<const char*>(gluGetString(GLU_VERSION));
+  ASSERT_NE(nullptr, gluVersion);
+  ASSERT_EQ(2, std::sscanf(gluVersion, "%d.%d", &major, &minor)) << gluVersion;
+  EXPECT_TRUE(GLUVersion_1_1);
+  EXPECT_EQ(major > 1 || minor >= 2, GLUVersion_1_2) << gluVersion;
+
+  const std::set<std::string> extensions = Words(glGetString(GL_EXTENSIONS));
+  ASSERT_FALSE(extensions.empty());
+#define EXPECT_LISTED_AS(Name) EXPECT_EQ(extensions.count(#Name) == 1, Name) << #Name;
+  GL_EXTENSION_FLAGS(EXPECT_LISTED_AS)
+#undef EXPECT_LISTED_AS
+  const std::set<std::string> gluExtensions = Words(gluGetString(GLU_EXTENSIONS));
+#define EXPECT_GLU_LISTED_AS(Name) EXPECT_EQ(gluExtensions.count(#Name) == 1, Name) << #Name;
+  GLU_EXTENSION_FLAGS(EXPECT_GLU_LISTED_AS)
+#undef EXPECT_GLU_LISTED_AS
+}
+
+// What the window shows, read through GDI as 0xRRGGBB values, bottom row first like OpenGL's
+// window coordinates.
+std::vector<unsigned> ReadWindow(HDC dc, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  const unsigned* first = static_cast<const unsigned*>(bits);
+  std::vector<unsigned> pixels(first, first + static_cast<size_t>(width) * height);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+// Where the mesh must appear: its 42 positions through the frame's own transformation, in the
+// window coordinates of a screen-sized viewport.
+void ExpectedMeshBox(double angleDegrees, double& left, double& right, double& bottom,
+                     double& top) {
+  const double pi = 3.14159265358979323846;
+  const double angle = angleDegrees * pi / 180.0;
+  const double focal = 1.0 / std::tan(30.0 * pi / 180.0);
+  const double aspect = 4.0 / 3.0;
+  left = bottom = 1e9;
+  right = top = -1e9;
+  for (const auto& triangle : ModelMesh) {
+    for (int vertex = 1; vertex <= 3; ++vertex) {
+      const double x = triangle[vertex][0];
+      const double y =
+          triangle[vertex][1] * std::cos(angle) - triangle[vertex][2] * std::sin(angle);
+      const double z =
+          triangle[vertex][1] * std::sin(angle) + triangle[vertex][2] * std::cos(angle);
+      const double eyeZ = z - 8.0;
+      const double windowX = (focal / aspect * x / -eyeZ + 1.0) / 2.0 * ScreenWidth;
+      const double windowY = (focal * y / -eyeZ + 1.0) / 2.0 * ScreenHeight;
+      left = std::min(left, windowX);
+      right = std::max(right, windowX);
+      bottom = std::min(bottom, windowY);
+      top = std::max(top, windowY);
+    }
+  }
+}
+
+TEST(RealFrame, TheLitMeshAppearsOnBlackWhereTheProjectionPutsIt) {
+  CreateMainWindow();
+  ASSERT_NE(nullptr, MainWindow);
+  MainDC = GetDC(MainWindow);
+  ASSERT_TRUE(LoadGLLibraries());
+  HGLRC context = CreateGLContext(MainDC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, context);
+  ActivateGLContext(MainDC, context);
+  SetupScene();
+  ShowWindow(MainWindow, SW_SHOW);
+  PumpMessages();
+  RenderFrame();
+
+  RECT client = {};
+  GetClientRect(MainWindow, &client);
+  const int width = client.right;
+  const int height = client.bottom;
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  const std::vector<unsigned> pixels = ReadWindow(MainDC, width, height);
+
+  int litLeft = width, litRight = -1, litBottom = height, litTop = -1;
+  std::set<unsigned> shades;
+  std::vector<int> shadeCounts(1 << 24);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned colour = pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF;
+      if (colour == 0) {
+        continue;
+      }
+      litLeft = std::min(litLeft, x);
+      litRight = std::max(litRight, x);
+      litBottom = std::min(litBottom, y);
+      litTop = std::max(litTop, y);
+      if (++shadeCounts[colour] == 30) {
+        shades.insert(colour);
+      }
+    }
+  }
+  ASSERT_GE(litRight, 0) << "nothing was drawn";
+
+  double left, right, bottom, top;
+  ExpectedMeshBox(10.0, left, right, bottom, top);
+  // Everything outside the mesh's silhouette stays black; its box matches the projection.
+  EXPECT_NEAR(left, litLeft, 2.0);
+  EXPECT_NEAR(right, litRight + 1, 2.0);
+  EXPECT_NEAR(bottom, litBottom, 2.0);
+  EXPECT_NEAR(top, litTop + 1, 2.0);
+  // The viewport is the screen's size, larger than the client area: the picture's centre lies
+  // above the client area's centre.
+  EXPECT_GT((bottom + top) / 2, height / 2.0);
+  // Flat-shaded facets: many distinct shades, each filling a patch of pixels.
+  EXPECT_GE(shades.size(), 8u);
+
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  ReleaseDC(MainWindow, MainDC);
+  DestroyWindow(MainWindow);
+  UnregisterClassA("glClass", GetModuleHandleA(nullptr));
+  UnloadGLLibraries();
+}
+
+} // namespace
