@@ -124,10 +124,11 @@ void DestroyGLContext(HGLRC context) {
 }
 
 void QueryImplementationProperties() {
+  // NOTE: both versions are asked for before the two extension lists; keep this order.
   const std::string glVersion = DriverText(glGetString ? glGetString(GL_VERSION) : nullptr);
-  const std::string glExtensions = DriverText(glGetString ? glGetString(GL_EXTENSIONS) : nullptr);
   const bool gluPresent = gluGetString != nullptr;
   const std::string gluVersion = DriverText(gluPresent ? gluGetString(GLU_VERSION) : nullptr);
+  const std::string glExtensions = DriverText(glGetString ? glGetString(GL_EXTENSIONS) : nullptr);
   const std::string gluExtensions = DriverText(gluPresent ? gluGetString(GLU_EXTENSIONS) : nullptr);
   RecordImplementationProperties(glVersion, glExtensions, gluPresent, gluVersion, gluExtensions);
 }

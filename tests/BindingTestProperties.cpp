@@ -1,0 +1,189 @@
+// What the implementation says of itself, read from given texts and records: the version
+// parser, the version and extension flags, the palette entries. Needs no Windows header.
+
+#include "BindingTestFlags.h"
+#include "Properties.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace OpenGL;
+
+namespace {
+
+std::string NamesOf(const std::vector<std::pair<std::string, bool*>>& flags) {
+  std::string names;
+  for (const auto& [name, flag] : flags) {
+    names += (names.empty() ? "" : " ") + name;
+  }
+  return names;
+}
+
+} // namespace
+
+TEST(BindingProperties, ParseVersionNumbersTakesTheFirstDottedNumber) {
+  const std::tuple<std::string, int, int> cases[] = {
+      {"1.1.0", 1, 1},
+      {"1.2", 1, 2},
+      {"1.10", 1, 10},
+      {"3.0 Mesa 22.3.6", 3, 0},
+      {"1.2.1 Some Vendor Inc.", 1, 2},
+      {"abc", 0, 0},
+      {"", 0, 0},
+      {".5", 0, 0},
+      {"1.", 0, 0},
+      {"Version 1.2.3", 1, 2},
+      {"abc12.5x", 12, 5},
+      {"rev. 1.2", 0, 0},
+      {"1.1 2.0", 1, 1},
+      {"-1.5", 1, 5},
+      {"01.02", 1, 2},
+      {"2147483647.1", 2147483647, 1},
+      {"2147483648.1", 0, 0},
+      {"1.2147483648", 0, 0},
+      {"4.5 (Compatibility Profile) Mesa 22.3.6", 4, 5},
+      {"1.2.2.0 Microsoft Corporation", 1, 2},
+      {"x.1", 0, 0},
+      {"1.x", 0, 0},
+  };
+  for (const auto& [text, major, minor] : cases) {
+    int parsedMajor = -7;
+    int parsedMinor = -7;
+    ParseVersionNumbers(text, parsedMajor, parsedMinor);
+    EXPECT_EQ(major, parsedMajor) << '"' << text << '"';
+    EXPECT_EQ(minor, parsedMinor) << '"' << text << '"';
+  }
+}
+
+TEST(BindingProperties, DriverTextCopiesAndTakesNullForTheEmptyText) {
+  EXPECT_EQ("", DriverText(nullptr));
+  unsigned char text[] = "1.1 Fake";
+  const std::string copy = DriverText(text);
+  text[0] = '9';
+  EXPECT_EQ("1.1 Fake", copy);
+}
+
+TEST(BindingProperties, VersionFlagsCountEveryVersionFromTheirOwnUp) {
+  // GL version text, then GLVersion_1_1 and GLVersion_1_2; GLVersion_1_0 is always set.
+  const std::tuple<const char*, bool, bool> glCases[] = {
+      {"1.1.0", true, false}, {"1.2.1", true, true},
+      {"1.0", false, false},  {"0.9", false, false},
+      {"2.0", true, true},    {"3.0", true, true},
+      {"2.1", true, true},    {"2.2", true, true},
+      {"1.10", true, true},   {"4.5 (Compatibility Profile) Mesa 22.3.6", true, true},
+      {"", false, false},     {"junk", false, false},
+  };
+  for (const auto& [text, version11, version12] : glCases) {
+    SetEveryFlag(false);
+    GLVersion_1_1 = !version11;
+    GLVersion_1_2 = !version12;
+    RecordImplementationProperties(text, "", true, "1.2", "");
+    EXPECT_TRUE(GLVersion_1_0) << text;
+    EXPECT_EQ(version11, GLVersion_1_1) << text;
+    EXPECT_EQ(version12, GLVersion_1_2) << text;
+  }
+
+  // Whether gluGetString exists, its version text, then GLUVersion_1_1 and GLUVersion_1_2.
+  const std::tuple<bool, const char*, bool, bool> gluCases[] = {
+      {true, "1.2.2.0 Microsoft Corporation", true, true},
+      {true, "2.0", true, true},
+      {true, "1.1", true, false},
+      {true, "1.0", true, false},
+      {true, "junk", true, false},
+      {true, "", true, false},
+      {false, "1.2", false, false},
+  };
+  for (const auto& [present, text, version11, version12] : gluCases) {
+    SetEveryFlag(false);
+    GLUVersion_1_1 = !version11;
+    GLUVersion_1_2 = !version12;
+    RecordImplementationProperties("1.1", "", present, text, "");
+    EXPECT_EQ(version11, GLUVersion_1_1) << text;
+    EXPECT_EQ(version12, GLUVersion_1_2) << text;
+  }
+}
+
+TEST(BindingProperties, ExtensionFlagsMatchWholeNamesOnly) {
+  // GL extension text, GLU extension text, whether gluGetString exists, the flags then set.
+  const std::tuple<std::string, std::string, bool, std::set<std::string>> cases[] = {
+      {"GL_EXT_texture3D", "", true, {"GL_EXT_texture3D"}},
+      {"GL_EXT_texture_object", "", true, {"GL_EXT_texture_object"}},
+      {"GL_EXT_vertex_array_bgra", "", true, {}},
+      {"GL_EXT_abgr GL_ARB_imaging GL_EXT_bgra GL_ARB_shadow GL_EXT_cmyka",
+       "",
+       true,
+       {"GL_EXT_abgr", "GL_EXT_bgra", "GL_EXT_cmyka"}},
+      {"GL_ARB_x GL_EXT_texture GL_EXT_texture3D GL_ARB_y",
+       "",
+       true,
+       {"GL_EXT_texture", "GL_EXT_texture3D"}},
+      {"XGL_EXT_abgr GL_EXT_abgrX gl_ext_bgra", "", true, {}},
+      {"", "", true, {}},
+      {"GLU_EXT_TEXTURE", "GL_EXT_abgr", true, {}},
+      {"", "glu_ext_texture", true, {}},
+      {"", "GLU_EXT_TEXTURE", true, {"GLU_EXT_TEXTURE"}},
+      {"",
+       "GLU_EXT_object_space_tess GLU_EXT_nurbs_tessellator",
+       true,
+       {"GLU_EXT_object_space_tess", "GLU_EXT_nurbs_tessellator"}},
+      {"GL_WIN_swap_hint", "GLU_EXT_TEXTURE", false, {"GL_WIN_swap_hint"}},
+  };
+  for (const auto& [glText, gluText, gluPresent, flagged] : cases) {
+    SCOPED_TRACE(glText + " | " + gluText);
+    SetEveryFlag(true);
+    RecordImplementationProperties("1.1", glText, gluPresent, "1.2", gluText);
+    EXPECT_EQ(flagged, ExtensionsFlagged());
+  }
+}
+
+TEST(BindingProperties, ASecondRecordOverwritesEveryFlag) {
+  EXPECT_EQ(33u, GLExtensionFlags.size());
+  EXPECT_EQ(3u, GLUExtensionFlags.size());
+  SetEveryFlag(false);
+  RecordImplementationProperties("1.2", NamesOf(GLExtensionFlags), true, "1.2",
+                                 NamesOf(GLUExtensionFlags));
+  for (bool* flag : VersionFlags) {
+    EXPECT_TRUE(*flag);
+  }
+  EXPECT_EQ(36u, ExtensionsFlagged().size());
+
+  RecordImplementationProperties("1.0", "", false, "", "");
+  EXPECT_TRUE(GLVersion_1_0);
+  for (bool* flag : {&GLVersion_1_1, &GLVersion_1_2, &GLUVersion_1_1, &GLUVersion_1_2}) {
+    EXPECT_FALSE(*flag);
+  }
+  EXPECT_EQ(std::set<std::string>{}, ExtensionsFlagged());
+}
+
+TEST(BindingProperties, PaletteEntriesSpreadEachChannelFromBlackToFull) {
+  const std::pair<unsigned, unsigned> counts[] = {{0, 1},      {1, 2},  {4, 16}, {8, 256},
+                                                  {15, 32768}, {16, 0}, {24, 0}, {32, 0}};
+  for (const auto& [colorBits, count] : counts) {
+    EXPECT_EQ(count, PaletteEntryCount(colorBits)) << colorBits << " colour bits";
+  }
+
+  // Channel bits, channel shift, then the channel's value for each index from 0 on.
+  const std::tuple<unsigned, unsigned, std::vector<int>> channels[] = {
+      {3, 0, {0, 36, 72, 109, 145, 182, 218, 255, 0, 36}},
+      {2, 0, {0, 85, 170, 255, 0}},
+      {1, 0, {0, 255, 0, 255}},
+      {3, 3, {0, 0, 0, 0, 0, 0, 0, 0, 36, 36, 36, 36, 36, 36, 36, 36, 72}},
+      {0, 0, {0, 0, 0, 0, 0}},
+      {0, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {8, 0, {0, 1, 2, 3}},
+      {12, 0, {0, 1, 2, 3}},
+  };
+  for (const auto& [bits, shift, values] : channels) {
+    for (unsigned index = 0; index < values.size(); ++index) {
+      EXPECT_EQ(values[index], PaletteChannelValue(index, bits, shift))
+          << bits << " bits at shift " << shift << ", entry " << index;
+    }
+  }
+  EXPECT_EQ(255, PaletteChannelValue(0xC0, 2, 6));
+  EXPECT_EQ(0x5a, PaletteChannelValue(0x5a, 8, 0));
+}

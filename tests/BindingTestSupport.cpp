@@ -1,0 +1,248 @@
+#include "BindingTestSupport.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<DLL_DIRECTORY_COOKIE> AddedDirectories;
+HWND TestWindow = nullptr;
+
+// An export of the loaded fake module; a missing one fails the case instead of crashing it.
+template <typename Function>
+Function FixtureExport(const char* module, const char* name) {
+  HMODULE library = GetModuleHandleA(module);
+  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
+  if (!address) {
+    ADD_FAILURE() << module << " is not loaded or has no export " << name;
+  }
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+}
+
+std::string EnvironmentText(const std::string& name) {
+  char text[64] = "";
+  return GetEnvironmentVariableA(name.c_str(), text, sizeof text) ? text : "";
+}
+
+} // namespace
+
+std::wstring ScenarioFolder(const char* scenario) {
+  std::string folder = std::string(FIXTURE_ROOT) + "/" + scenario;
+  for (char& character : folder) {
+    if (character == '/') {
+      character = '\\';
+    }
+  }
+  return std::wstring(folder.begin(), folder.end());
+}
+
+void UseScenario(const char* scenario) {
+  const std::wstring folder = ScenarioFolder(scenario);
+  const bool hasGL =
+      GetFileAttributesW((folder + L"\\OpenGL.DLL").c_str()) != INVALID_FILE_ATTRIBUTES;
+  const bool hasGLU =
+      GetFileAttributesW((folder + L"\\GLU.DLL").c_str()) != INVALID_FILE_ATTRIBUTES;
+  ASSERT_TRUE(hasGL || hasGLU) << "no fake library in the scenario folder " << scenario;
+  const DLL_DIRECTORY_COOKIE cookie = AddDllDirectory(folder.c_str());
+  ASSERT_NE(nullptr, cookie) << "AddDllDirectory refused the scenario folder " << scenario;
+  AddedDirectories.push_back(cookie);
+}
+
+void LeaveScenarios() {
+  for (DLL_DIRECTORY_COOKIE cookie : AddedDirectories) {
+    RemoveDllDirectory(cookie);
+  }
+  AddedDirectories.clear();
+}
+
+int FixtureLoads(const char* module) {
+  return std::atoi(EnvironmentText(std::string("FIXTURE_LOADS_") + module).c_str());
+}
+
+UINT FixtureErrorModeAtLoad(const char* module) {
+  return static_cast<UINT>(std::strtoul(
+      EnvironmentText(std::string("FIXTURE_ERROR_MODE_") + module).c_str(), nullptr, 10));
+}
+
+std::vector<std::string> FixtureCalls() {
+  std::vector<std::string> calls;
+  const auto count = FixtureExport<int (*)()>("OpenGL.DLL", "FixtureCallCount");
+  const auto call = FixtureExport<const char* (*)(int)>("OpenGL.DLL", "FixtureCall");
+  if (count && call) {
+    for (int index = 0; index < count(); ++index) {
+      calls.push_back(call(index));
+    }
+  }
+  return calls;
+}
+
+std::vector<std::string> FixtureCallsNamed(const char* name) {
+  std::vector<std::string> named;
+  const std::string prefix = std::string(name) + " ";
+  for (const std::string& call : FixtureCalls()) {
+    if (call == name || call.compare(0, prefix.size(), prefix) == 0) {
+      named.push_back(call);
+    }
+  }
+  return named;
+}
+
+void ClearFixtureCalls() {
+  if (const auto clear = FixtureExport<void (*)()>("OpenGL.DLL", "FixtureClearCalls")) {
+    clear();
+  }
+}
+
+void SetFakeString(GLenum name, const char* text) {
+  if (const auto set =
+          FixtureExport<void (*)(unsigned, const char*)>("OpenGL.DLL", "FixtureSetString")) {
+    set(name, text);
+  }
+}
+
+void SetFakeGluString(GLenum name, const char* text) {
+  if (const auto set =
+          FixtureExport<void (*)(unsigned, const char*)>("GLU.DLL", "FixtureSetGluString")) {
+    set(name, text);
+  }
+}
+
+void SetFakeContextResult(HGLRC context) {
+  if (const auto set = FixtureExport<void (*)(HGLRC)>("OpenGL.DLL", "FixtureSetContextResult")) {
+    set(context);
+  }
+}
+
+void SetFakeChosenFormat(int format) {
+  if (const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetChosenFormat")) {
+    set(format);
+  }
+}
+
+PIXELFORMATDESCRIPTOR FakeLastRequest() {
+  PIXELFORMATDESCRIPTOR request = {};
+  if (const auto get =
+          FixtureExport<void (*)(PIXELFORMATDESCRIPTOR*)>("OpenGL.DLL", "FixtureLastRequest")) {
+    get(&request);
+  }
+  return request;
+}
+
+void SetFakeDescription(int format, const PIXELFORMATDESCRIPTOR& description) {
+  if (const auto set = FixtureExport<void (*)(int, const PIXELFORMATDESCRIPTOR*)>(
+          "OpenGL.DLL", "FixtureSetDescription")) {
+    set(format, &description);
+  }
+}
+
+void SetFakePixelFormatOf(HDC dc, int format) {
+  if (const auto set = FixtureExport<void (*)(HDC, int)>("OpenGL.DLL", "FixtureSetPixelFormatOf")) {
+    set(dc, format);
+  }
+}
+
+void SetFakeProcAddress(const char* name, INT_PTR address) {
+  if (const auto set =
+          FixtureExport<void (*)(const char*, INT_PTR)>("OpenGL.DLL", "FixtureSetProcAddress")) {
+    set(name, address);
+  }
+}
+
+INT_PTR FakeProcAddress(const char* name, int format) {
+  const auto get = FixtureExport<INT_PTR (*)(const char*, int)>("OpenGL.DLL", "FixtureProcAddress");
+  return get ? get(name, format) : 0;
+}
+
+UINT FakeErrorModeAtLoad() {
+  const auto get = FixtureExport<UINT (*)()>("OpenGL.DLL", "FixtureErrorModeAtLoad");
+  return get ? get() : 0;
+}
+
+HDC OpenWindowDC() {
+  // A window of the system's own STATIC class: no class of ours to register, never shown.
+  TestWindow = CreateWindowExA(0, "STATIC", "Binding test", WS_POPUP, 0, 0, 64, 64, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+  return TestWindow ? GetDC(TestWindow) : nullptr;
+}
+
+HDC OpenMemoryDC() {
+  return CreateCompatibleDC(nullptr);
+}
+
+HDC OpenMetafileDC() {
+  return CreateMetaFileA(nullptr);
+}
+
+HDC OpenEnhancedMetafileDC() {
+  return CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+}
+
+void CloseTestDC(HDC dc) {
+  switch (GetObjectType(dc)) {
+  case OBJ_DC:
+    ReleaseDC(TestWindow, dc);
+    DestroyWindow(TestWindow);
+    TestWindow = nullptr;
+    break;
+  case OBJ_MEMDC:
+    DeleteDC(dc);
+    break;
+  case OBJ_METADC:
+    DeleteMetaFile(CloseMetaFile(dc));
+    break;
+  case OBJ_ENHMETADC:
+    DeleteEnhMetaFile(CloseEnhMetaFile(dc));
+    break;
+  default:
+    break;
+  }
+}
+
+std::vector<std::pair<std::string, FARPROC>> CoreEntryPoints() {
+  std::vector<std::pair<std::string, FARPROC>> entryPoints;
+#define NOTE_ENTRY_POINT(Result, Name, Parameters)                                                 \
+  entryPoints.emplace_back(#Name, AsProc(OpenGL::Name));
+#define NOTE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters)                             \
+  NOTE_ENTRY_POINT(Result, Name, Parameters)
+  GL11_ENTRY_POINTS(NOTE_ENTRY_POINT)
+  WGL_ENTRY_POINTS(NOTE_ENTRY_POINT, NOTE_ALIASED_ENTRY_POINT)
+  GL12_ENTRY_POINTS(NOTE_ENTRY_POINT)
+  GLU_ENTRY_POINTS(NOTE_ENTRY_POINT)
+  PIXEL_FORMAT_ENTRY_POINTS(NOTE_ENTRY_POINT)
+#undef NOTE_ALIASED_ENTRY_POINT
+  return entryPoints;
+}
+
+std::vector<std::pair<std::string, FARPROC>> ExtensionEntryPoints() {
+  std::vector<std::pair<std::string, FARPROC>> entryPoints;
+  EXTENSION_ENTRY_POINTS(NOTE_ENTRY_POINT)
+#undef NOTE_ENTRY_POINT
+  return entryPoints;
+}
+
+std::vector<std::string> SetEntryPoints() {
+  std::vector<std::string> names;
+  for (const auto& table : {CoreEntryPoints(), ExtensionEntryPoints()}) {
+    for (const auto& [name, address] : table) {
+      if (address) {
+        names.push_back(name);
+      }
+    }
+  }
+  return names;
+}
+
+void BindingCase::SetUp() {
+  SavedErrorMode = GetErrorMode();
+  wchar_t directory[MAX_PATH] = L"";
+  GetCurrentDirectoryW(MAX_PATH, directory);
+  SavedDirectory = directory;
+}
+
+void BindingCase::TearDown() {
+  OpenGL::UnloadGLLibraries();
+  LeaveScenarios();
+  SetCurrentDirectoryW(SavedDirectory.c_str());
+  SetErrorMode(SavedErrorMode);
+  EXPECT_EQ(nullptr, GetModuleHandleA("OpenGL.DLL")) << "a fake library stayed loaded";
+  EXPECT_EQ(nullptr, GetModuleHandleA("GLU.DLL")) << "a fake library stayed loaded";
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the binding layer's fixture-driven tests share: choosing a scenario of fake libraries,
+// talking to the fake "OpenGL.DLL" and "GLU.DLL", device contexts of each kind, and the
+// entry-point variables by name.
+
+#include "OpenGL.h"
+#include "fixtures/FixtureText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+template <typename EntryPoint>
+FARPROC AsProc(EntryPoint entryPoint) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(entryPoint));
+}
+
+// A value to poke into an entry-point variable: an address that no lookup gives.
+template <typename EntryPoint>
+EntryPoint PokedAddress() {
+  return reinterpret_cast<EntryPoint>(reinterpret_cast<void (*)()>(&DefWindowProcA));
+}
+
+// The folder of a scenario under the fixture root, e.g. "pair" or "gl-only".
+std::wstring ScenarioFolder(const char* scenario);
+// Adds the scenario's folder to the DLL search until LeaveScenarios.
+void UseScenario(const char* scenario);
+void LeaveScenarios();
+
+// How often the fake module ("OpenGL.DLL" or "GLU.DLL") was loaded into this process, and the
+// error mode that its last load met; both outlive the module.
+int FixtureLoads(const char* module);
+UINT FixtureErrorModeAtLoad(const char* module);
+
+// The fake GL's log of calls (the fake GLU writes into it too), and its answers.
+std::vector<std::string> FixtureCalls();
+std::vector<std::string> FixtureCallsNamed(const char* name);
+void ClearFixtureCalls();
+void SetFakeString(GLenum name, const char* text);
+void SetFakeGluString(GLenum name, const char* text);
+void SetFakeContextResult(HGLRC context);
+void SetFakeChosenFormat(int format);
+PIXELFORMATDESCRIPTOR FakeLastRequest();
+void SetFakeDescription(int format, const PIXELFORMATDESCRIPTOR& description);
+void SetFakePixelFormatOf(HDC dc, int format);
+void SetFakeProcAddress(const char* name, INT_PTR address);
+INT_PTR FakeProcAddress(const char* name, int format);
+UINT FakeErrorModeAtLoad();
+
+// Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
+HDC OpenWindowDC();
+HDC OpenMemoryDC();
+HDC OpenMetafileDC();
+HDC OpenEnhancedMetafileDC();
+void CloseTestDC(HDC dc);
+
+// Every entry-point variable with its name: the core table's 448, then the extension table's 40.
+std::vector<std::pair<std::string, FARPROC>> CoreEntryPoints();
+std::vector<std::pair<std::string, FARPROC>> ExtensionEntryPoints();
+// The names of the variables of both tables that are not null.
+std::vector<std::string> SetEntryPoints();
+
+// Each case starts with nothing loaded and ends so: libraries unloaded, scenario folders
+// removed from the search, the current directory and the error mode as they were.
+class BindingCase : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+private:
+  UINT SavedErrorMode = 0;
+  std::wstring SavedDirectory;
+};

@@ -1,0 +1,22 @@
+# The binding layer against the fake libraries of fixtures/, and its Windows-free parts.
+quendril_test(
+  BindingTest
+  SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
+          BindingTestContexts.cpp BindingTestProperties.cpp
+  LIBRARIES glbinding gdi32 user32)
+# Wine shows the Linux root as drive Z:; the tests turn the slashes into backslashes.
+set(binding_fixture_root ${BINDING_FIXTURE_ROOT})
+if(CMAKE_HOST_UNIX)
+  set(binding_fixture_root "Z:${binding_fixture_root}")
+endif()
+target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
+add_dependencies(BindingTest BindingFixtures)
+
+add_test(NAME Binding COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*)
+# Wine's own GL and GLU libraries made unloadable, so that no pair can be loaded. The escaped
+# semicolons stay inside the one value instead of splitting CMake's list.
+add_test(NAME BindingWithoutLibraries COMMAND BindingTest
+                                              --gtest_filter=BindingWithoutLibraries.*)
+set_tests_properties(
+  BindingWithoutLibraries PROPERTIES ENVIRONMENT
+                                     "WINEDLLOVERRIDES=opengl32=\;glu32=\;mscoree=\;mshtml=")

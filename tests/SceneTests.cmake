@@ -1,0 +1,5 @@
+# The scene and the frame against the fake GL and GLU of fixtures/.
+quendril_test(SceneTest SOURCES SceneTest.cpp BindingTestSupport.cpp LIBRARIES demo gdi32 user32)
+target_compile_definitions(SceneTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
+add_dependencies(SceneTest BindingFixtures)
+add_test(NAME Scene COMMAND SceneTest)
