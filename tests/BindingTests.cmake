@@ -20,3 +20,15 @@ add_test(NAME BindingWithoutLibraries COMMAND BindingTest
 set_tests_properties(
   BindingWithoutLibraries PROPERTIES ENVIRONMENT
                                      "WINEDLLOVERRIDES=opengl32=\;glu32=\;mscoree=\;mshtml=")
+
+# The layer's shutdown step at process exit frees what is still loaded.
+add_executable(BindingShutdownProbe BindingShutdownProbe.cpp)
+target_compile_definitions(BindingShutdownProbe PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                        FIXTURE_ROOT="${binding_fixture_root}")
+target_link_libraries(BindingShutdownProbe PRIVATE glbinding)
+add_dependencies(BindingShutdownProbe BindingFixtures)
+add_test(NAME BindingShutdown COMMAND BindingShutdownProbe)
+set_tests_properties(
+  BindingShutdown
+  PROPERTIES PASS_REGULAR_EXPRESSION
+             "nothing loaded at start-up; fake pair loaded\r?\nOpenGL.DLL freed\r?\nGLU.DLL freed")
