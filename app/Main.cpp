@@ -6,14 +6,17 @@ namespace {
 
 MSG MessageRecord = {};
 
-// A start that cannot go on: one message, then everything made so far is taken down again.
+// A start that cannot go on: everything made so far is taken down, then one message.
 int EndStart(const char* text) {
-  MessageBoxA(nullptr, text, "Quendril", MB_TASKMODAL | MB_ICONERROR);
   if (MainWindow) {
     ReleaseDC(MainWindow, MainDC);
     DestroyWindow(MainWindow);
+    // The window's end posted a quit message, which would close the message box at once.
+    MSG quit;
+    PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   }
   UnregisterClassA("glClass", GetModuleHandleA(nullptr));
+  MessageBoxA(nullptr, text, "Quendril", MB_TASKMODAL | MB_ICONERROR);
   return 1;
 }
 

@@ -13,13 +13,15 @@ target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_r
 add_dependencies(BindingTest BindingFixtures)
 
 add_test(NAME Binding COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*)
-# Wine's own GL and GLU libraries made unloadable, so that no pair can be loaded. The escaped
-# semicolons stay inside the one value instead of splitting CMake's list.
-add_test(NAME BindingWithoutLibraries COMMAND BindingTest
-                                              --gtest_filter=BindingWithoutLibraries.*)
-set_tests_properties(
-  BindingWithoutLibraries PROPERTIES ENVIRONMENT
-                                     "WINEDLLOVERRIDES=opengl32=\;glu32=\;mscoree=\;mshtml=")
+# Wine's own GL and GLU libraries made unloadable, so that no pair can be loaded (only Wine can
+# be told so). The escaped semicolons stay inside the one value instead of splitting CMake's list.
+if(CMAKE_CROSSCOMPILING)
+  add_test(NAME BindingWithoutLibraries COMMAND BindingTest
+                                                --gtest_filter=BindingWithoutLibraries.*)
+  set_tests_properties(
+    BindingWithoutLibraries PROPERTIES ENVIRONMENT
+                                       "WINEDLLOVERRIDES=opengl32=\;glu32=\;mscoree=\;mshtml=")
+endif()
 
 # The layer's shutdown step at process exit frees what is still loaded.
 add_executable(BindingShutdownProbe BindingShutdownProbe.cpp)

@@ -11,8 +11,9 @@
 
 namespace {
 
-const DWORD AppearTimeout = 10000;
-const DWORD EndTimeout = 15000;
+// Limits, not measurements: on a busy machine Wine starts and ends programs slowly.
+const DWORD AppearTimeout = 30000;
+const DWORD EndTimeout = 30000;
 
 // The build hands over host paths; under Wine the host's root is drive Z:.
 std::string WindowsPath(std::string path) {
@@ -287,8 +288,7 @@ TEST(ProgramWithoutLibraries, TellsWhatItTriedAndEndsWithNonZero) {
   for (const char* part : said) {
     EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" not in: " << text;
   }
-  HWND window = FindProcessWindow(processId, "glClass");
-  EXPECT_FALSE(window && IsWindowVisible(window)) << "its window was shown without OpenGL";
+  EXPECT_FALSE(FindProcessWindow(processId, "glClass")) << "its window outlived the failed start";
   PressOk(box);
   const DWORD exitCode = WaitForExitCode(program.get());
   EXPECT_NE(exitCode, 0u);

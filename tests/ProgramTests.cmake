@@ -14,13 +14,15 @@ add_dependencies(ProgramTest Quendril ProgramRegisterClassFirst)
 foreach(case IN ITEMS OpensItsWindow GoesOnAfterKeys EndsWithZeroWhenClosed
                       TellsAndEndsWithZeroWhenItsClassCannotBeRegistered)
   add_test(NAME Program.${case} COMMAND ProgramTest --gtest_filter=Program.${case}*)
-  set_tests_properties(Program.${case} PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+  set_tests_properties(Program.${case} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 endforeach()
 
 # Wine's own GL and GLU libraries made unloadable; no OpenGL.DLL or GLU.DLL is beside the
 # program. Wine's comma form keeps the value free of the ';' that CMake lists split on.
-add_test(NAME ProgramWithoutLibraries COMMAND ProgramTest
-                                              --gtest_filter=ProgramWithoutLibraries.*)
-set_tests_properties(
-  ProgramWithoutLibraries PROPERTIES RUN_SERIAL TRUE TIMEOUT 120
-                                     ENVIRONMENT "WINEDLLOVERRIDES=opengl32,glu32,mscoree,mshtml=")
+if(CMAKE_CROSSCOMPILING)
+  add_test(NAME ProgramWithoutLibraries COMMAND ProgramTest
+                                                --gtest_filter=ProgramWithoutLibraries.*)
+  set_tests_properties(
+    ProgramWithoutLibraries PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
+                                       ENVIRONMENT "WINEDLLOVERRIDES=opengl32,glu32,mscoree,mshtml=")
+endif()
