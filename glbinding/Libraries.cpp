@@ -173,6 +173,20 @@ FARPROC ExtensionAddress(const char* name) {
 
 } // namespace
 
+PROC LookUpGLFunction(const char* name) {
+  if (!name || !*name || !IsLoaded(GLLibraryHandle)) {
+    return nullptr;
+  }
+  // NOTE: wglGetProcAddress knows only what lies beyond OpenGL 1.1; the 1.1 functions are
+  // found among the GL library's own exports.
+  if (wglGetProcAddress) {
+    if (PROC address = ExtensionAddress(name)) {
+      return address;
+    }
+  }
+  return GetProcAddress(GLLibraryHandle, name);
+}
+
 void ResolveExtensionEntryPoints() {
 #define LOOK_UP_EXTENSION(Result, Name, Parameters) Store(Name, ExtensionAddress(#Name));
 #define CLEAR_EXTENSION(Result, Name, Parameters) Name = nullptr;

@@ -63,6 +63,11 @@ void ResetExtensionEntryPoints();
 // Asks wglGetProcAddress for every extension function, so for the context current now.
 void ResolveExtensionEntryPoints();
 
+// Any GL function by its name, for the context current on the calling thread: what
+// wglGetProcAddress gives, else the GL library's own export, else null (also when no library
+// is loaded or the name is null or empty). Changes no variable and no flag.
+PROC LookUpGLFunction(const char* name);
+
 // Options of a new rendering context, combined with |.
 enum ContextOption : unsigned {
   DoubleBuffered = 1u << 0,

@@ -3,7 +3,7 @@ quendril_test(
   BindingTest
   SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestHeaderOrder.cpp
-  LIBRARIES glbinding gdi32 user32)
+  LIBRARIES QuendrilGL::OpenGL gdi32 user32)
 # Wine shows the Linux root as drive Z:; the tests turn the slashes into backslashes.
 set(binding_fixture_root ${BINDING_FIXTURE_ROOT})
 if(CMAKE_HOST_UNIX)
@@ -27,7 +27,7 @@ endif()
 add_executable(BindingShutdownProbe BindingShutdownProbe.cpp)
 target_compile_definitions(BindingShutdownProbe PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX
                                                         FIXTURE_ROOT="${binding_fixture_root}")
-target_link_libraries(BindingShutdownProbe PRIVATE glbinding)
+target_link_libraries(BindingShutdownProbe PRIVATE QuendrilGL::OpenGL)
 add_dependencies(BindingShutdownProbe BindingFixtures)
 add_test(NAME BindingShutdown COMMAND BindingShutdownProbe)
 set_tests_properties(
