@@ -3,6 +3,7 @@ quendril_test(
   BindingTest
   SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestHeaderOrder.cpp
+          BindingTestLookUp.cpp
   LIBRARIES QuendrilGL::OpenGL gdi32 user32)
 # Wine shows the Linux root as drive Z:; the tests turn the slashes into backslashes.
 set(binding_fixture_root ${BINDING_FIXTURE_ROOT})

@@ -186,6 +186,25 @@ TEST_F(RealContext, ContextOnAWindowDrawsAndTheFirstActivationResolvesExtensions
   EXPECT_EQ(0, pixel[2]);
 }
 
+// OpenGL32 exports only OpenGL 1.1; what lies beyond is the current context's.
+TEST_F(RealContext, AnyFunctionIsFoundForTheCurrentContext) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  EXPECT_EQ(nullptr, LookUpGLFunction("glDrawRangeElements")) << "no context is current";
+  EXPECT_EQ(GetProcAddress(GLLibraryHandle, "glClear"), LookUpGLFunction("glClear"));
+
+  ActivateGLContext(DC, Context);
+  EXPECT_EQ(nullptr, GetProcAddress(GLLibraryHandle, "glDrawRangeElements"));
+  EXPECT_EQ(nullptr, AsProc(OpenGL::glDrawRangeElements));
+  for (const char* name : {"glDrawRangeElements", "glActiveTexture"}) {
+    EXPECT_NE(nullptr, LookUpGLFunction(name)) << name;
+    EXPECT_EQ(OpenGL::wglGetProcAddress(name), LookUpGLFunction(name)) << name;
+  }
+  EXPECT_EQ(AsProc(OpenGL::glClear), LookUpGLFunction("glClear"));
+  EXPECT_EQ(nullptr, LookUpGLFunction("glNoSuchFunction"));
+  EXPECT_EQ(nullptr, AsProc(OpenGL::glDrawRangeElements)) << "a lookup changes no variable";
+}
+
 TEST_F(RealContext, FlagsAgreeWithTheImplementationsOwnTexts) {
   Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
   ASSERT_NE(nullptr, Context);
