@@ -1,5 +1,25 @@
 #pragma once
 
+// The GL and GLU types and the OpenGL 1.1, 1.2 and GLU 1.2 constants, global as the platform's
+// GL/gl.h and GL/glu.h have them, which this header replaces.
+
+// NOTE: glext.h defines a macro for every extension name (GL_EXT_bgra 1), which would turn the
+// extension flags into numbers; so it is refused before and made empty after, like gl.h and glu.h.
+#if defined(__gl_h_) || defined(__GL_H__) || defined(__glu_h__) || defined(__GLU_H__)
+#error "GL/gl.h or GL/glu.h is already included; OpenGL.h declares that whole interface itself"
+#endif
+#if defined(__gl_glext_h_) || defined(__glext_h_)
+#error "GL/glext.h is already included; its extension macros would hide OpenGL.h's extension flags"
+#endif
+#define __gl_h_
+#define __GL_H__
+#define __glu_h__
+#define __GLU_H__
+#define __gl_glext_h_
+#define __glext_h_
+
+#include <windows.h>
+
 // Scalar types
 typedef unsigned int GLenum;
 typedef unsigned char GLboolean;

@@ -4,14 +4,8 @@
 // extensions. Every function is reached through a variable of namespace OpenGL that bears the
 // function's name and is null while the function is not available; nothing is linked.
 
-#if defined(__gl_h_) || defined(__GL_H__) || defined(__glu_h__) || defined(__GLU_H__)
-#error "GL/gl.h or GL/glu.h is already included; OpenGL.h declares that whole interface itself"
-#endif
-// Later includes of the platform's gl.h and glu.h become empty instead of clashing.
-#define __gl_h_
-#define __GL_H__
-#define __glu_h__
-#define __GLU_H__
+// It refuses the platform's GL headers included before and makes later ones empty.
+#include "GLDefinitions.h"
 
 #include <windows.h>
 
@@ -19,7 +13,6 @@
 #undef wglUseFontBitmaps
 #undef wglUseFontOutlines
 
-#include "GLDefinitions.h"
 #include "EntryPoints.h"
 #include "Properties.h"
 
@@ -55,7 +48,8 @@ extern int LastPixelFormat;
 // loaded already. True when both libraries of a pair are loaded.
 bool LoadGLLibraries();
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
-// Frees both libraries and returns every variable and flag of the binding to its start value.
+// Frees both libraries, sets both tables to null, FirstContextPending to true and
+// LastPixelFormat to 0. The 41 version and extension flags stay as the last query set them.
 void UnloadGLLibraries();
 void ResetCoreEntryPoints();
 void ResolveCoreEntryPoints();
@@ -68,8 +62,9 @@ void ResolveExtensionEntryPoints();
 // is loaded or the name is null or empty). Changes no variable and no flag.
 PROC LookUpGLFunction(const char* name);
 
-// Options of a new rendering context, combined with |.
+// Options of a new rendering context, combined with |; NoContextOptions (or {}) for none.
 enum ContextOption : unsigned {
+  NoContextOptions = 0,
   DoubleBuffered = 1u << 0,
   SupportGDI = 1u << 1,
   Stereo = 1u << 2,
@@ -79,9 +74,9 @@ inline ContextOption operator|(ContextOption left, ContextOption right) {
   return static_cast<ContextOption>(static_cast<unsigned>(left) | static_cast<unsigned>(right));
 }
 
-// A new rendering context on the device context, or 0. Loads the libraries when needed and,
-// for the first context after a load, records the implementation properties; on return no
-// context is current on the calling thread.
+// A new rendering context on the device context, or 0. Loads the libraries when needed. The
+// first context after a load is made current to record the implementation properties, and then
+// no context is current on the calling thread; a later call leaves the current context alone.
 HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits);
 // Selects and realizes the colour palette that a palette-managed pixel format needs.
 void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);

@@ -117,18 +117,18 @@ std::vector<std::string> Joined(std::vector<std::string> first,
 
 TEST_F(BindingContexts, TheRequestFollowsTheOptionsAndTheKindOfDeviceContext) {
   ASSERT_TRUE(LoadFakePair());
-  const ContextOption noOptions = static_cast<ContextOption>(0);
   // The device context, the arguments of CreateGLContext, and the dwFlags requested.
   const std::tuple<const char*, HDC (*)(), ContextOption, BYTE, BYTE, DWORD> cases[] = {
       {"window", OpenWindowDC, DoubleBuffered, 0, 0, 0x25},
       {"window", OpenWindowDC, DoubleBuffered, 24, 8, 0x25},
-      {"window", OpenWindowDC, noOptions, 0, 0, 0x24},
+      {"window", OpenWindowDC, NoContextOptions, 0, 0, 0x24},
+      {"window", OpenWindowDC, {}, 0, 0, 0x24},
       {"window", OpenWindowDC, DoubleBuffered | SupportGDI | Stereo, 16, 1, 0x37},
       {"window", OpenWindowDC, Stereo, 32, 0, 0x26},
       {"memory", OpenMemoryDC, DoubleBuffered, 0, 0, 0x29},
       {"memory", OpenMemoryDC, SupportGDI, 8, 0, 0x38},
       {"metafile", OpenMetafileDC, DoubleBuffered, 0, 0, 0x29},
-      {"enhanced metafile", OpenEnhancedMetafileDC, noOptions, 4, 2, 0x28},
+      {"enhanced metafile", OpenEnhancedMetafileDC, NoContextOptions, 4, 2, 0x28},
   };
   for (const auto& [kind, open, options, colorBits, stencilBits, flags] : cases) {
     SCOPED_TRACE(std::string(kind) + " DC, dwFlags " + FixtureHex(flags));

@@ -1,0 +1,38 @@
+# The public headers: each compiles on its own, the platform's GL headers after them are
+# harmless, and before them they are refused with a message that says why (a refusal is the
+# preprocessor's, so preprocessing alone shows it).
+set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h)
+set(header_sources headers/HarmlessAfter.cpp)
+foreach(header IN LISTS public_headers)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/headers/Alone_${header}.cpp)
+  file(WRITE ${source}.in "#include \"${header}\"\n")
+  configure_file(${source}.in ${source} COPYONLY)
+  list(APPEND header_sources ${source})
+endforeach()
+add_library(HeaderCases OBJECT ${header_sources})
+target_link_libraries(HeaderCases PRIVATE QuendrilGL::OpenGL)
+add_dependencies(BindingTest HeaderCases)
+
+if(NOT MSVC)
+  set(refusal_flags ${CMAKE_CXX_FLAGS})
+  separate_arguments(refusal_flags)
+  if(CMAKE_CXX_COMPILER_TARGET)
+    list(APPEND refusal_flags --target=${CMAKE_CXX_COMPILER_TARGET})
+  endif()
+  set(refusals "GL/gl.h\;GL/gl.h or GL/glu.h is already included"
+               "GL/glu.h\;GL/gl.h or GL/glu.h is already included"
+               "GL/glext.h\;GL/glext.h is already included")
+  foreach(refusal IN LISTS refusals)
+    list(GET refusal 0 header)
+    list(GET refusal 1 message)
+    string(REPLACE "/" "_" name ${header})
+    add_test(NAME Headers.Refused.${name}
+             COMMAND ${CMAKE_CXX_COMPILER} ${refusal_flags} -std=c++17 -E
+                     -I${PROJECT_SOURCE_DIR}/glbinding -DREFUSED_HEADER=<${header}>
+                     ${CMAKE_CURRENT_SOURCE_DIR}/headers/RefusedBefore.cpp -o
+                     ${CMAKE_CURRENT_BINARY_DIR}/headers/Refused_${name}.i)
+    set_tests_properties(
+      Headers.Refused.${name} PROPERTIES PASS_REGULAR_EXPRESSION "#error \"?${message}"
+                                         FAIL_REGULAR_EXPRESSION "No such file")
+  endforeach()
+endif()
