@@ -1,0 +1,3 @@
+# The installed binding layer: the imported target QuendrilGL::OpenGL. It needs no other
+# package; gdi32 comes with every Windows toolchain.
+include(${CMAKE_CURRENT_LIST_DIR}/QuendrilGLTargets.cmake)
