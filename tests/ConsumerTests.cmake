@@ -1,0 +1,26 @@
+# A program of another project built against the layer in the two ways the README shows, with
+# this build's generator, toolchain file, compilers and flags.
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+set(consumer_driver
+    ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/consumer -DCONFIG=$<CONFIG> -DMULTI_CONFIG=${multi_config}
+    "-DGENERATOR=${CMAKE_GENERATOR}" -DGENERATOR_PLATFORM=${CMAKE_GENERATOR_PLATFORM}
+    -DGENERATOR_TOOLSET=${CMAKE_GENERATOR_TOOLSET} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+    -DTOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
+set(consumer_script -P ${CMAKE_CURRENT_SOURCE_DIR}/RunConsumer.cmake)
+
+add_test(NAME Consumer.Embedded COMMAND ${consumer_driver} -DSTEP=Embedded ${consumer_script})
+set_tests_properties(Consumer.Embedded PROPERTIES TIMEOUT 300)
+
+# The package's tests only where this build installs it.
+if(QUENDRILGL_INSTALL)
+  add_test(NAME Consumer.Install COMMAND ${consumer_driver} -DSTEP=Install ${consumer_script})
+  add_test(NAME Consumer.Installed COMMAND ${consumer_driver} -DSTEP=Installed ${consumer_script})
+  add_test(NAME Consumer.OtherMajorRefused COMMAND ${consumer_driver} -DSTEP=OtherMajor
+                                                  ${consumer_script})
+  set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP QuendrilGLPackage TIMEOUT 60)
+  set_tests_properties(Consumer.Installed Consumer.OtherMajorRefused
+                       PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+endif()
