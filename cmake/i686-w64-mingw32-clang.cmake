@@ -1,0 +1,3 @@
+# Cross build for i686 Windows with clang aimed at MinGW-w64.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+include(${CMAKE_CURRENT_LIST_DIR}/clang-mingw-w64.cmake)
