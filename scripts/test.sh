@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds both Windows targets and runs every test under Wine on a virtual X display.
-# Usage: scripts/test.sh [i686|x86_64 ...]   (default: both)
+# Builds the Windows targets and runs every test under Wine on a virtual X display: both targets
+# (i686 and x86_64) built by GCC and again by clang, so that code only one compiler accepts
+# cannot land.
+# Usage: scripts/test.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: all four)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -8,7 +10,7 @@ cd "$ROOT"
 "$ROOT/scripts/install-deps.sh"
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(i686 x86_64)
+[ ${#targets[@]} -gt 0 ] || targets=(i686 x86_64 i686-clang x86_64-clang)
 jobs=$(nproc)
 
 for target in "${targets[@]}"; do
