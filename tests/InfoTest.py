@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Runs QuendrilGLInfo as a user would and checks what it prints, one case of the table below
+per call: python3 InfoTest.py CASE --tool EXE --source DIR --fixtures DIR [--runner CMD...]"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# What the fake GL and GLU answer (chosen through the fixtures' environment variables), and the
+# flags that are "yes" then; every other flag must be "no".
+FAKE_CASES = [
+    {
+        "texts": {"FIXTURE_GL_VERSION": "1.0 Fixture", "FIXTURE_GL_EXTENSIONS":
+                  "GL_EXT_texture3Dx GL_EXT_bgra", "FIXTURE_GLU_VERSION": "1.1.0 Fake GLU",
+                  "FIXTURE_GLU_EXTENSIONS": ""},
+        "numbers": (1, 0),
+        "yes": {"GLVersion_1_0", "GLUVersion_1_1", "GL_EXT_bgra"},
+    },
+    {
+        "texts": {"FIXTURE_GL_VERSION": "1.2.1 Fixture", "FIXTURE_GL_EXTENSIONS":
+                  "GL_EXT_abgr GL_SGI_color_table GL_EXT_shared_texture_palette",
+                  "FIXTURE_GLU_VERSION": "1.2.2.0 Fake GLU",
+                  "FIXTURE_GLU_EXTENSIONS": "GLU_EXT_TEXTURE GLU_EXT_nurbs_tessellator"},
+        "numbers": (1, 2),
+        "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
+                "GLUVersion_1_2", "GL_EXT_abgr", "GL_SGI_color_table",
+                "GL_EXT_shared_texture_palette", "GLU_EXT_TEXTURE", "GLU_EXT_nurbs_tessellator"},
+    },
+    {
+        "texts": {"FIXTURE_GL_VERSION": "11.3 Fixture", "FIXTURE_GL_EXTENSIONS":
+                  "GL_WIN_swap_hint", "FIXTURE_GLU_VERSION": "1.2",
+                  "FIXTURE_GLU_EXTENSIONS": "GLU_EXT_object_space_tess GLU_EXT_TEXTUREx"},
+        "numbers": (11, 3),
+        "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
+                "GLUVersion_1_2", "GL_WIN_swap_hint", "GLU_EXT_object_space_tess"},
+    },
+]
+
+NO_LIBRARIES = "opengl32=;glu32=;mscoree=;mshtml="
+DEPTH_8_DISPLAY = "1024x768x8"
+
+
+def fail(message):
+    print("FAILED: " + message)
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def run_tool(options, arguments, environment=None, folder=None, screen=None):
+    """The tool's exit code, standard output and standard error. Its streams go to files, not
+    pipes: helper processes that Wine starts inherit them and may outlive the tool."""
+    tool = options.tool
+    if folder:
+        tool = os.path.join(folder, os.path.basename(tool))
+    command = options.runner + [tool] + arguments
+    if screen:
+        # A display of its own, started and ended by the project's own session functions.
+        script = ('. "$1"; shift; SCREEN_SIZE="$1"; shift; start_virtual_display || exit 125; '
+                  '"$@"; status=$?; kill "$XVFB_PID"; exit $status')
+        command = ["bash", "-c", script, "bash",
+                   os.path.join(options.source, "scripts", "wine-session.sh"), screen] + command
+    env = dict(os.environ)
+    env.update(environment or {})
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        code = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                              env=env, timeout=240).returncode
+        out.seek(0)
+        err.seek(0)
+        return (code, out.read().decode("latin-1").replace("\r\n", "\n"),
+                err.read().decode("latin-1").replace("\r\n", "\n"))
+
+
+def sections(text):
+    """The text output's sections by title, each a list of lines."""
+    found = {}
+    lines = None
+    for line in text.split("\n"):
+        if line.startswith("== "):
+            lines = found.setdefault(line[3:], [])
+        elif lines is not None and line:
+            lines.append(line)
+    return found
+
+
+def facts(lines):
+    return dict(line.split(": ", 1) for line in lines if ": " in line)
+
+
+def text_flags(text):
+    lines = sections(text).get("Flags", [])
+    flags = []
+    for line in lines:
+        match = re.fullmatch(r"(\w+) (yes|no)", line)
+        expect(match, "a flag line is not 'name yes|no': " + repr(line))
+        flags.append((match.group(1), match.group(2) == "yes"))
+    return flags
+
+
+def declared_flags(options):
+    """The five version flags and the extension flags, in the order Properties.h declares them."""
+    header = open(os.path.join(options.source, "glbinding", "Properties.h")).read()
+    names = re.findall(r"extern bool (GLU?Version_\d_\d);", header)
+    for macro in ("GL_EXTENSION_FLAGS", "GLU_EXTENSION_FLAGS"):
+        body = re.search(r"#define " + macro + r"\(X\)((?:.*\\\n)*.*)", header).group(1)
+        names += re.findall(r"X\((\w+)\)", body)
+    return names
+
+
+def version_numbers(text):
+    match = re.search(r"(\d+)\.(\d+)", text)
+    return (int(match.group(1)), int(match.group(2))) if match else (0, 0)
+
+
+def check_flags_follow_texts(options, text):
+    found = sections(text)
+    implementation = facts(found.get("Implementation", []))
+    for key in ("GL_VERSION", "GL_EXTENSIONS", "GLU_VERSION", "GLU_EXTENSIONS"):
+        expect(key in implementation, key + " is not printed")
+    numbers = version_numbers(implementation["GL_VERSION"])
+    printed = (int(implementation["GL version major"]), int(implementation["GL version minor"]))
+    expect(printed == numbers, "GL version numbers %s, the text gives %s" % (printed, numbers))
+    gl_extensions = implementation["GL_EXTENSIONS"].split(" ")
+    glu_extensions = implementation["GLU_EXTENSIONS"].split(" ")
+    glu_numbers = version_numbers(implementation["GLU_VERSION"])
+    wanted = {"GLVersion_1_0": True, "GLVersion_1_1": numbers >= (1, 1),
+              "GLVersion_1_2": numbers >= (1, 2), "GLUVersion_1_1": True,
+              "GLUVersion_1_2": glu_numbers >= (1, 2)}
+    flags = text_flags(text)
+    expect([name for name, _ in flags] == declared_flags(options),
+           "the flags are not the declared 41 in their order: %s" % [name for name, _ in flags])
+    for name, value in flags:
+        if name not in wanted:
+            wanted[name] = name in (glu_extensions if name.startswith("GLU_") else gl_extensions)
+        expect(value == wanted[name], "%s is %s, the texts say %s" % (name, value, wanted[name]))
+    return found
+
+
+def case_real_libraries(options):
+    code, out, err = run_tool(options, [])
+    expect(code == 0, "exit %d, stderr %r" % (code, err))
+    found = check_flags_follow_texts(options, out)
+    expect("OpenGL 1.1: 336 of 336 set" in found["Entry points"],
+           "not all 336 OpenGL 1.1 entry points are set: %s" % found["Entry points"][:2])
+    libraries = facts(found["Libraries"])
+    expect(libraries.get("loaded pair") == "OpenGL32.DLL GLU32.DLL",
+           "loaded pair %r" % libraries.get("loaded pair"))
+    expect(libraries["OpenGL32.DLL"].lower().endswith("\\opengl32.dll"),
+           "OpenGL32.DLL's path %r" % libraries["OpenGL32.DLL"])
+    rows = found.get("Pixel formats (* chosen)", [])[1:]
+    expect(rows, "no pixel format table")
+    marked = [row for row in rows if row.startswith("*")]
+    expect(len(marked) == 1, "%d formats marked" % len(marked))
+    chosen = facts(found["Display"])["chosen pixel format"]
+    expect(marked[0].split()[1] == chosen, "marked %r, chosen %s" % (marked[0], chosen))
+    expect(int(facts(found["Display"])["pixel formats"]) == len(rows),
+           "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
+
+
+def case_fake_texts(options):
+    folder = tempfile.mkdtemp(prefix="info-fake-", dir=os.path.dirname(options.tool))
+    try:
+        shutil.copy(options.tool, folder)
+        for library in ("OpenGL.DLL", "GLU.DLL"):
+            shutil.copy(os.path.join(options.fixtures, "pair", library), folder)
+        for case in FAKE_CASES:
+            code, out, err = run_tool(options, ["--no-formats"], case["texts"], folder)
+            expect(code == 0, "exit %d with %s, stderr %r" % (code, case["texts"], err))
+            found = sections(out)
+            expect(facts(found["Libraries"]).get("loaded pair") == "OpenGL.DLL GLU.DLL",
+                   "the fake pair is not the one loaded: %s" % found["Libraries"])
+            implementation = facts(found["Implementation"])
+            for key, variable in (("GL_VERSION", "FIXTURE_GL_VERSION"),
+                                  ("GL_EXTENSIONS", "FIXTURE_GL_EXTENSIONS"),
+                                  ("GLU_VERSION", "FIXTURE_GLU_VERSION")):
+                expect(implementation[key] == case["texts"][variable],
+                       "%s %r, the fake says %r" % (key, implementation[key],
+                                                     case["texts"][variable]))
+            numbers = (int(implementation["GL version major"]),
+                       int(implementation["GL version minor"]))
+            expect(numbers == case["numbers"], "numbers %s for %s" % (numbers, case["texts"]))
+            flags = text_flags(out)
+            expect([name for name, _ in flags] == declared_flags(options), "flags not declared")
+            yes = {name for name, value in flags if value}
+            expect(yes == case["yes"], "yes: %s, wanted %s" % (sorted(yes), sorted(case["yes"])))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_without_libraries(options):
+    code, out, err = run_tool(options, [], {"WINEDLLOVERRIDES": NO_LIBRARIES})
+    expect(code == 2, "exit %d, wanted 2" % code)
+    lines = err.strip("\n").split("\n")
+    expect(len(lines) == 1, "stderr is not one line: %r" % err)
+    match = re.fullmatch(r"QuendrilGLInfo: no OpenGL library pair loads: "
+                         r"OpenGL\.DLL with GLU\.DLL \(OpenGL\.DLL: .+; GLU\.DLL: .+\), "
+                         r"OpenGL32\.DLL with GLU32\.DLL \(OpenGL32\.DLL: .+; GLU32\.DLL: .+\)",
+                         lines[0])
+    expect(match, "stderr does not name both pairs and why: %r" % lines[0])
+    found = sections(out)
+    expect(facts(found["Libraries"]).get("loaded pair") == "none", "a pair is said loaded")
+    flags = text_flags(out)
+    expect(len(flags) == len(declared_flags(options)) and not any(v for _, v in flags),
+           "the flags are not all printed as no")
+
+
+def case_depth_8_display(options):
+    code, out, err = run_tool(options, [], screen=DEPTH_8_DISPLAY)
+    expect(code == 3, "exit %d, wanted 3; stderr %r" % (code, err))
+    lines = err.strip("\n").split("\n")
+    expect(lines == ["QuendrilGLInfo: no rendering context can be made: the display has 8 bits "
+                     "per pixel and 0 pixel formats offer OpenGL"], "stderr %r" % err)
+    found = sections(out)
+    expect(facts(found["Libraries"]).get("loaded pair") == "OpenGL32.DLL GLU32.DLL",
+           "the libraries are not said loaded: %s" % found["Libraries"])
+    expect(facts(found["Display"]).get("bits per pixel") == "8", "bits per pixel not 8")
+    expect(len(text_flags(out)) == len(declared_flags(options)), "the flags are not printed")
+
+
+def case_json(options):
+    code, out, err = run_tool(options, ["--json"])
+    expect(code == 0, "exit %d, stderr %r" % (code, err))
+    document = json.loads(out)
+    code, text, err = run_tool(options, [])
+    expect(code == 0, "text run: exit %d" % code)
+    expect(list(document["flags"].items()) == text_flags(text),
+           "the JSON flags differ from the text's")
+    expect(document["exitCode"] == 0 and document["error"] is None, "exit fields")
+    expect(document["implementation"]["GL_VERSION"] ==
+           facts(sections(text)["Implementation"])["GL_VERSION"], "GL_VERSION differs")
+    chosen = [form["index"] for form in document["pixelFormats"] if form["chosen"]]
+    expect(chosen == [document["display"]["chosenPixelFormat"]], "chosen format %s" % chosen)
+    expect(len(document["pixelFormats"]) == document["display"]["pixelFormats"], "format count")
+
+
+def case_options(options):
+    for arguments, wanted_code, wanted_err in (
+            (["--frobnicate"], 64, "QuendrilGLInfo: unknown option '--frobnicate'\n"
+             "usage: QuendrilGLInfo [--json] [--no-formats] [--help]\n"),
+            (["--json", "-x"], 64, "QuendrilGLInfo: unknown option '-x'\n"
+             "usage: QuendrilGLInfo [--json] [--no-formats] [--help]\n"),
+            (["--help"], 0, "")):
+        code, out, err = run_tool(options, arguments)
+        expect((code, err) == (wanted_code, wanted_err),
+               "%s: exit %d, stderr %r" % (arguments, code, err))
+        expect(("Exit codes:" in out) == (wanted_code == 0), "%s: stdout %r" % (arguments, out))
+    code, out, _ = run_tool(options, ["--no-formats"])
+    expect(code == 0 and "Flags" in sections(out) and "Pixel formats (* chosen)" not in out,
+           "--no-formats still prints the table")
+
+
+CASES = {
+    "RealLibraries": case_real_libraries,
+    "FakeTexts": case_fake_texts,
+    "WithoutLibraries": case_without_libraries,
+    "Depth8Display": case_depth_8_display,
+    "Json": case_json,
+    "Options": case_options,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--runner", nargs="*", default=[])
+    options = parser.parse_args()
+    CASES[options.case](options)
+    print("passed: " + options.case)
+
+
+if __name__ == "__main__":
+    main()

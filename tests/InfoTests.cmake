@@ -1,0 +1,25 @@
+# The information program run as a user runs it, by a driver on the host that reads what it
+# prints (python3's json reads the JSON form).
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(STATUS "python3 was not found: the information program's tests are not built")
+  return()
+endif()
+
+set(info_cases RealLibraries FakeTexts Json Options)
+# Only Wine can be told to refuse its own GL libraries.
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND info_cases WithoutLibraries Depth8Display)
+endif()
+foreach(case IN LISTS info_cases)
+  add_test(NAME Info.${case}
+           COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/InfoTest.py ${case}
+                   --tool $<TARGET_FILE:QuendrilGLInfo> --source ${PROJECT_SOURCE_DIR}
+                   --fixtures ${BINDING_FIXTURE_ROOT} --runner ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(Info.${case} PROPERTIES TIMEOUT 300)
+endforeach()
+# NOTE: Wine's desktop process may start on the depth-8 display and end with it; nothing else
+# may run then.
+if(CMAKE_CROSSCOMPILING)
+  set_tests_properties(Info.Depth8Display PROPERTIES RUN_SERIAL TRUE)
+endif()
