@@ -75,8 +75,11 @@ def run_tool(options, arguments, environment=None, folder=None, screen=None):
                               env=env, timeout=240).returncode
         out.seek(0)
         err.seek(0)
-        return (code, out.read().decode("latin-1").replace("\r\n", "\n"),
-                err.read().decode("latin-1").replace("\r\n", "\n"))
+        errors = err.read().decode("latin-1").replace("\r\n", "\n")
+        # Wine's desktop process, when the tool started it on a display of its own, inherits
+        # the stream and says so as that display ends; those lines are not the tool's.
+        errors = re.sub(r"(?m)^X connection to :\d+ broken .*\n", "", errors)
+        return (code, out.read().decode("latin-1").replace("\r\n", "\n"), errors)
 
 
 def sections(text):

@@ -1,5 +1,6 @@
 # The information program run as a user runs it, by a driver on the host that reads what it
-# prints (python3's json reads the JSON form).
+# prints (python3's json reads the JSON form). The driver is named by its path: an executable
+# target would be run through the cross-compiling emulator.
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_Interpreter_FOUND)
   message(STATUS "python3 was not found: the information program's tests are not built")
@@ -13,7 +14,7 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 foreach(case IN LISTS info_cases)
   add_test(NAME Info.${case}
-           COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/InfoTest.py ${case}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/InfoTest.py ${case}
                    --tool $<TARGET_FILE:QuendrilGLInfo> --source ${PROJECT_SOURCE_DIR}
                    --fixtures ${BINDING_FIXTURE_ROOT} --runner ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(Info.${case} PROPERTIES TIMEOUT 300)
