@@ -76,6 +76,7 @@ EntryGroup ExtensionGroup;
 // The OpenGL 1.2 functions asked for through LookUpGLFunction.
 EntryGroup ReachableGroup;
 int ExportedCount = 0;
+int ExtensionFormat = 0;
 
 int ExitStatus = ExitSuccess;
 std::string ExitMessage;
@@ -109,17 +110,22 @@ void PrintHelp() {
       stdout);
 }
 
+// A text on one line of its own, whatever it holds.
+std::string OneLine(std::string text) {
+  for (char& character : text) {
+    if (character == '\r' || character == '\n') {
+      character = ' ';
+    }
+  }
+  return text;
+}
+
 // The system's one-line message for a load error.
 std::string ErrorMessage(DWORD error) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, error, 0, text, sizeof text, nullptr);
-  std::string message(text, length);
-  for (char& character : message) {
-    if (character == '\r' || character == '\n') {
-      character = ' ';
-    }
-  }
+  std::string message = OneLine(std::string(text, length));
   while (!message.empty() && message.back() == ' ') {
     message.pop_back();
   }
@@ -143,7 +149,7 @@ void NoteLoadFailure(const char* file) {
   if (library) {
     FreeLibrary(library);
   }
-  LoadFailures.push_back({file, error, error ? ErrorMessage(error) : std::string("loads")});
+  LoadFailures.push_back({file, error, error ? ErrorMessage(error) : std::string("loads alone")});
 }
 
 std::string ModulePath(HMODULE library) {
@@ -188,7 +194,8 @@ void OpenWindow() {
   BitsPerPixel = InfoDC ? GetDeviceCaps(InfoDC, BITSPIXEL) * GetDeviceCaps(InfoDC, PLANES) : 0;
 }
 
-void CloseWindow() {
+void CloseAll() {
+  OpenGL::DestroyGLContext(InfoContext);
   if (InfoWindow) {
     ReleaseDC(InfoWindow, InfoDC);
     DestroyWindow(InfoWindow);
@@ -260,10 +267,9 @@ void CountExtensionEntryPoints() {
 // For the context current now: OpenGL32 exports no OpenGL 1.2 function, yet the driver may
 // still offer them through wglGetProcAddress.
 void LookUpVersion12() {
-  const bool exports = OpenGL::GLLibraryHandle != nullptr;
 #define LOOK_UP_ENTRY(Result, Name, Parameters)                                                    \
   NoteEntry(ReachableGroup, #Name, OpenGL::LookUpGLFunction(#Name) != nullptr);                    \
-  if (exports && GetProcAddress(OpenGL::GLLibraryHandle, #Name)) {                                 \
+  if (GetProcAddress(OpenGL::GLLibraryHandle, #Name)) {                                            \
     ++ExportedCount;                                                                               \
   }
   ReachableGroup = {"OpenGL 1.2", 0, 0, {}};
@@ -300,6 +306,7 @@ void ReadContext() {
   GLUVersionText = GLUString(GLU_VERSION);
   GLUExtensionsText = GLUString(GLU_EXTENSIONS);
   OpenGL::ParseVersionNumbers(Version, VersionMajor, VersionMinor);
+  ExtensionFormat = OpenGL::LastPixelFormat;
   CountExtensionEntryPoints();
   LookUpVersion12();
   OpenGL::DeactivateGLContext();
@@ -327,7 +334,9 @@ void DecideExit() {
       ExitMessage += WindowProblem;
     } else {
       ExitMessage += "the display has " + std::to_string(BitsPerPixel) + " bits per pixel and " +
-                     std::to_string(OpenGLFormatCount) + " pixel formats offer OpenGL";
+                     std::to_string(OpenGLFormatCount) +
+                     (OpenGLFormatCount == 1 ? " pixel format offers" : " pixel formats offer") +
+                     " OpenGL";
     }
   }
 }
@@ -404,14 +413,14 @@ void PrintText() {
 
   if (InfoContext) {
     std::printf("\n== Implementation\n");
-    std::printf("GL_VENDOR: %s\n", Vendor.c_str());
-    std::printf("GL_RENDERER: %s\n", Renderer.c_str());
-    std::printf("GL_VERSION: %s\n", Version.c_str());
+    std::printf("GL_VENDOR: %s\n", OneLine(Vendor).c_str());
+    std::printf("GL_RENDERER: %s\n", OneLine(Renderer).c_str());
+    std::printf("GL_VERSION: %s\n", OneLine(Version).c_str());
     std::printf("GL version major: %d\n", VersionMajor);
     std::printf("GL version minor: %d\n", VersionMinor);
-    std::printf("GL_EXTENSIONS: %s\n", Extensions.c_str());
-    std::printf("GLU_VERSION: %s\n", GLUVersionText.c_str());
-    std::printf("GLU_EXTENSIONS: %s\n", GLUExtensionsText.c_str());
+    std::printf("GL_EXTENSIONS: %s\n", OneLine(Extensions).c_str());
+    std::printf("GLU_VERSION: %s\n", OneLine(GLUVersionText).c_str());
+    std::printf("GLU_EXTENSIONS: %s\n", OneLine(GLUExtensionsText).c_str());
   }
 
   std::printf("\n== Flags\n");
@@ -424,7 +433,7 @@ void PrintText() {
     PrintGroup(group, "set");
   }
   if (InfoContext) {
-    std::printf("extensions resolved for pixel format: %d\n", ChosenFormat);
+    std::printf("extensions resolved for pixel format: %d\n", ExtensionFormat);
     PrintGroup(ExtensionGroup, "set");
     PrintGroup(ReachableGroup, "reachable");
     std::printf("OpenGL 1.2 exported by %s: %d\n", PairNames[LoadedPair][0], ExportedCount);
@@ -546,6 +555,7 @@ void PrintJson() {
   }
   json += "],\n    \"extensions\": ";
   json += InfoContext ? JsonGroup(ExtensionGroup, "set", "notSet") : "null";
+  json += ",\n    \"extensionsPixelFormat\": " + std::to_string(ExtensionFormat);
   json += ",\n    \"lookUp\": ";
   json += InfoContext ? JsonGroup(ReachableGroup, "reachable", "unreachable") : "null";
   json +=
@@ -626,6 +636,7 @@ int main(int argc, char** argv) {
   if (ExitStatus != ExitSuccess) {
     std::fprintf(stderr, "%s: %s\n", ProgramName, ExitMessage.c_str());
   }
-  CloseWindow();
+  CloseAll();
+  OpenGL::UnloadGLLibraries();
   return ExitStatus;
 }
