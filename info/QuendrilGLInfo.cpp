@@ -172,6 +172,11 @@ void LoadLibraries() {
   }
 }
 
+// Some failures leave no error code behind (Wine without an X display, for one).
+std::string Problem(const char* what, DWORD error) {
+  return error ? what + std::string(": ") + ErrorMessage(error) : std::string(what);
+}
+
 void OpenWindow() {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA windowClass = {};
@@ -180,14 +185,14 @@ void OpenWindow() {
   windowClass.hInstance = instance;
   windowClass.lpszClassName = ProgramName;
   if (!RegisterClassA(&windowClass)) {
-    WindowProblem = "the window class could not be registered: " + ErrorMessage(GetLastError());
+    WindowProblem = Problem("the window class could not be registered", GetLastError());
     return;
   }
   InfoWindow = CreateWindowExA(0, ProgramName, ProgramName,
                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 64,
                                64, nullptr, nullptr, instance, nullptr);
   if (!InfoWindow) {
-    WindowProblem = "the window could not be created: " + ErrorMessage(GetLastError());
+    WindowProblem = Problem("the window could not be created", GetLastError());
     return;
   }
   InfoDC = GetDC(InfoWindow);
@@ -272,7 +277,7 @@ void LookUpVersion12() {
   if (GetProcAddress(OpenGL::GLLibraryHandle, #Name)) {                                            \
     ++ExportedCount;                                                                               \
   }
-  ReachableGroup = {"OpenGL 1.2", 0, 0, {}};
+  ReachableGroup = {"OpenGL 1.2 by LookUpGLFunction", 0, 0, {}};
   GL12_ENTRY_POINTS(LOOK_UP_ENTRY)
 #undef LOOK_UP_ENTRY
 }

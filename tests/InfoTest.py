@@ -147,6 +147,18 @@ def check_flags_follow_texts(options, text):
     return found
 
 
+def look_up_counts(found):
+    """How many OpenGL 1.2 functions LookUpGLFunction reached, of how many, which it did not,
+    and how many the GL library exports itself."""
+    entries = facts(found["Entry points"])
+    match = re.fullmatch(r"(\d+) of (\d+) reachable", entries["OpenGL 1.2 by LookUpGLFunction"])
+    expect(match, "no count of the functions LookUpGLFunction reached")
+    missing = entries.get("OpenGL 1.2 by LookUpGLFunction not reachable", "").split()
+    exported = [int(value) for key, value in entries.items() if key.startswith("OpenGL 1.2 exported")]
+    expect(len(exported) == 1, "not one count of exported OpenGL 1.2 functions")
+    return int(match.group(1)), int(match.group(2)), missing, exported[0]
+
+
 def case_real_libraries(options):
     code, out, err = run_tool(options, [])
     expect(code == 0, "exit %d, stderr %r" % (code, err))
@@ -158,6 +170,12 @@ def case_real_libraries(options):
            "loaded pair %r" % libraries.get("loaded pair"))
     expect(libraries["OpenGL32.DLL"].lower().endswith("\\opengl32.dll"),
            "OpenGL32.DLL's path %r" % libraries["OpenGL32.DLL"])
+    # OpenGL32 exports no OpenGL 1.2 function; Mesa's driver gives the first two by name.
+    reachable, total, missing, exported = look_up_counts(found)
+    expect(exported == 0 and reachable >= 2 and reachable + len(missing) == total and
+           "glDrawRangeElements" not in missing and "glTexImage3D" not in missing,
+           "OpenGL 1.2 by lookup: %d of %d, exported %d, missing %s" %
+           (reachable, total, exported, missing))
     rows = found.get("Pixel formats (* chosen)", [])[1:]
     expect(rows, "no pixel format table")
     marked = [row for row in rows if row.startswith("*")]
@@ -192,6 +210,10 @@ def case_fake_texts(options):
             expect(numbers == case["numbers"], "numbers %s for %s" % (numbers, case["texts"]))
             flags = text_flags(out)
             expect([name for name, _ in flags] == declared_flags(options), "flags not declared")
+            # The fake's wglGetProcAddress answers every name; it exports none of them.
+            reachable, total, missing, exported = look_up_counts(found)
+            expect((reachable, missing, exported) == (total, [], 0),
+                   "fake: %d of %d reachable, exported %d" % (reachable, total, exported))
             yes = {name for name, value in flags if value}
             expect(yes == case["yes"], "yes: %s, wanted %s" % (sorted(yes), sorted(case["yes"])))
     finally:
