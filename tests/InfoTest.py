@@ -186,12 +186,18 @@ def case_real_libraries(options):
            "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
 
 
-def case_fake_texts(options):
+def folder_with_fakes(options, libraries):
+    """A folder of its own with a copy of the tool and the fake libraries named."""
     folder = tempfile.mkdtemp(prefix="info-fake-", dir=os.path.dirname(options.tool))
+    shutil.copy(options.tool, folder)
+    for library in libraries:
+        shutil.copy(os.path.join(options.fixtures, "pair", library), folder)
+    return folder
+
+
+def case_fake_texts(options):
+    folder = folder_with_fakes(options, ("OpenGL.DLL", "GLU.DLL"))
     try:
-        shutil.copy(options.tool, folder)
-        for library in ("OpenGL.DLL", "GLU.DLL"):
-            shutil.copy(os.path.join(options.fixtures, "pair", library), folder)
         for case in FAKE_CASES:
             code, out, err = run_tool(options, ["--no-formats"], case["texts"], folder)
             expect(code == 0, "exit %d with %s, stderr %r" % (code, case["texts"], err))
@@ -216,6 +222,22 @@ def case_fake_texts(options):
                    "fake: %d of %d reachable, exported %d" % (reachable, total, exported))
             yes = {name for name, value in flags if value}
             expect(yes == case["yes"], "yes: %s, wanted %s" % (sorted(yes), sorted(case["yes"])))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_half_pair(options):
+    # The fake GL library alone beside the tool: its pair fails for GLU.DLL's sake only.
+    folder = folder_with_fakes(options, ("OpenGL.DLL",))
+    try:
+        code, out, err = run_tool(options, ["--no-formats"], folder=folder)
+        expect(code == 0, "exit %d, stderr %r" % (code, err))
+        libraries = sections(out)["Libraries"]
+        expect("loaded pair: OpenGL32.DLL GLU32.DLL" in libraries and
+               "failed pair: OpenGL.DLL GLU.DLL" in libraries and
+               "OpenGL.DLL: loads alone" in libraries, "libraries: %s" % libraries)
+        expect([line for line in libraries if re.fullmatch(r"GLU\.DLL: .+ \(error [1-9]\d*\)", line)],
+               "no reason for GLU.DLL: %s" % libraries)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -285,6 +307,7 @@ def case_options(options):
 CASES = {
     "RealLibraries": case_real_libraries,
     "FakeTexts": case_fake_texts,
+    "HalfPair": case_half_pair,
     "WithoutLibraries": case_without_libraries,
     "Depth8Display": case_depth_8_display,
     "Json": case_json,
