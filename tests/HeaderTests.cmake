@@ -19,6 +19,9 @@ if(NOT MSVC)
   if(CMAKE_CXX_COMPILER_TARGET)
     list(APPEND refusal_flags --target=${CMAKE_CXX_COMPILER_TARGET})
   endif()
+  if(CMAKE_SYSROOT)
+    list(APPEND refusal_flags --sysroot=${CMAKE_SYSROOT})
+  endif()
   set(refusals "GL/gl.h\;GL/gl.h or GL/glu.h is already included"
                "GL/glu.h\;GL/gl.h or GL/glu.h is already included"
                "GL/glext.h\;GL/glext.h is already included")
