@@ -1,6 +1,9 @@
 #include "Properties.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace OpenGL {
 
@@ -38,6 +41,145 @@ bool ReadDecimal(const std::string& text, std::size_t begin, std::size_t end, in
 // whenever (major, minor) is not below (1, x).
 bool VersionAtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
   return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
+}
+
+// Every extension flag with its name, the GL ones first, in declaration order.
+#define EXTENSION_NAME(Name) #Name,
+constexpr const char* ExtensionNames[] = {GL_EXTENSION_FLAGS(EXTENSION_NAME)
+                                              GLU_EXTENSION_FLAGS(EXTENSION_NAME)};
+#undef EXTENSION_NAME
+#define EXTENSION_FLAG(Name) &Name,
+bool* const ExtensionFlags[] = {GL_EXTENSION_FLAGS(EXTENSION_FLAG)
+                                    GLU_EXTENSION_FLAGS(EXTENSION_FLAG)};
+#undef EXTENSION_FLAG
+#define COUNT_EXTENSION(Name) +1
+constexpr std::size_t GLExtensionCount = 0 GL_EXTENSION_FLAGS(COUNT_EXTENSION);
+#undef COUNT_EXTENSION
+constexpr std::size_t ExtensionCount = sizeof(ExtensionNames) / sizeof(ExtensionNames[0]);
+
+constexpr std::size_t TextLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length]) {
+    ++length;
+  }
+  return length;
+}
+
+constexpr std::array<std::size_t, ExtensionCount> MeasureNames() {
+  std::array<std::size_t, ExtensionCount> lengths{};
+  for (std::size_t index = 0; index < ExtensionCount; ++index) {
+    lengths[index] = TextLength(ExtensionNames[index]);
+  }
+  return lengths;
+}
+
+constexpr std::array<std::size_t, ExtensionCount> NameLengths = MeasureNames();
+constexpr std::size_t ShortestName = *std::min_element(NameLengths.begin(), NameLengths.end());
+constexpr std::size_t LongestName = *std::max_element(NameLengths.begin(), NameLengths.end());
+
+// The slot is taken from the last eight bytes and the length, so every name must have eight.
+static_assert(ShortestName >= 8, "an extension name is shorter than the slot key");
+
+constexpr unsigned SlotBits = 7;
+constexpr unsigned SlotCount = 1u << SlotBits;
+static_assert(ExtensionCount < SlotCount / 2, "the slot table is too full to probe quickly");
+
+// NOTE: assembled from single bytes so that it stays constexpr and means the same on every
+// host; compilers turn each into one unaligned load.
+constexpr std::uint32_t FourBytesAt(const char* bytes) {
+  return std::uint32_t(static_cast<unsigned char>(bytes[0])) |
+         std::uint32_t(static_cast<unsigned char>(bytes[1])) << 8 |
+         std::uint32_t(static_cast<unsigned char>(bytes[2])) << 16 |
+         std::uint32_t(static_cast<unsigned char>(bytes[3])) << 24;
+}
+
+constexpr std::uint64_t EightBytesAt(const char* bytes) {
+  return FourBytesAt(bytes) | std::uint64_t(FourBytesAt(bytes + 4)) << 32;
+}
+
+template <typename Word>
+constexpr Word WordAt(const char* bytes) {
+  if constexpr (sizeof(Word) == 8) {
+    return EightBytesAt(bytes);
+  } else {
+    return FourBytesAt(bytes);
+  }
+}
+
+// The first space from `from` on, else `end`, a machine word at a time while a whole word is
+// left. A byte of word ^ spaces is 0 where the text has a space; the lowest byte flagged by
+// the zero-byte test is always a true one, and its place is counted without a branch.
+const char* NextSpace(const char* from, const char* end) {
+  constexpr std::size_t Ones = ~std::size_t(0) / 255;
+  constexpr std::size_t Spaces = Ones * ' ';
+  constexpr std::size_t HighBits = Ones * 0x80;
+  constexpr unsigned TopByteShift = 8 * (sizeof(std::size_t) - 1);
+  while (static_cast<std::size_t>(end - from) >= sizeof(std::size_t)) {
+    const std::size_t word = WordAt<std::size_t>(from) ^ Spaces;
+    const std::size_t zeroBytes = (word - Ones) & ~word & HighBits;
+    if (zeroBytes) {
+      const std::size_t below = ((zeroBytes & (~zeroBytes + 1)) - 1) >> 7;
+      return from + (((below & Ones) * Ones) >> TopByteShift);
+    }
+    from += sizeof(std::size_t);
+  }
+  while (from != end && *from != ' ') {
+    ++from;
+  }
+  return from;
+}
+
+constexpr unsigned NameSlot(const char* name, std::size_t length) {
+  const std::uint64_t key = (EightBytesAt(name + length - 8) ^ length) * 0x9E3779B97F4A7C15ull;
+  return static_cast<unsigned>(key >> (64 - SlotBits));
+}
+
+// Open addressing: each slot holds 1 + the index of its name, 0 when empty.
+constexpr std::array<unsigned char, SlotCount> BuildNameSlots() {
+  std::array<unsigned char, SlotCount> slots{};
+  for (std::size_t index = 0; index < ExtensionCount; ++index) {
+    unsigned slot = NameSlot(ExtensionNames[index], NameLengths[index]);
+    while (slots[slot] != 0) {
+      slot = (slot + 1) % SlotCount;
+    }
+    slots[slot] = static_cast<unsigned char>(index + 1);
+  }
+  return slots;
+}
+
+constexpr std::array<unsigned char, SlotCount> NameSlots = BuildNameSlots();
+
+// The index of the wanted extension that the whole name is, else ExtensionCount.
+std::size_t WantedIndex(const char* name, std::size_t length) {
+  if (length < ShortestName || length > LongestName) {
+    return ExtensionCount;
+  }
+  for (unsigned slot = NameSlot(name, length); NameSlots[slot] != 0;
+       slot = (slot + 1) % SlotCount) {
+    const std::size_t index = NameSlots[slot] - 1u;
+    if (NameLengths[index] == length && std::memcmp(ExtensionNames[index], name, length) == 0) {
+      return index;
+    }
+  }
+  return ExtensionCount;
+}
+
+// One pass over the text: each space-separated name is looked up once among the wanted ones
+// whose indexes lie in [first, end), which keeps a GLU name in the GL text from counting.
+void RecordListedExtensions(const std::string& text, std::size_t first, std::size_t end) {
+  const char* name = text.data();
+  const char* const textEnd = name + text.size();
+  for (;;) {
+    const char* const nameEnd = NextSpace(name, textEnd);
+    const std::size_t index = WantedIndex(name, static_cast<std::size_t>(nameEnd - name));
+    if (index >= first && index < end) {
+      *ExtensionFlags[index] = true;
+    }
+    if (nameEnd == textEnd) {
+      return;
+    }
+    name = nameEnd + 1;
+  }
 }
 
 } // namespace
@@ -106,12 +248,13 @@ void RecordImplementationProperties(const std::string& glVersion, const std::str
     GLUVersion_1_2 = VersionAtLeast(major, minor, 1, 2);
   }
 
-#define RECORD_GL_EXTENSION(Name) Name = ExtensionListed(glExtensions, #Name);
-  GL_EXTENSION_FLAGS(RECORD_GL_EXTENSION)
-#undef RECORD_GL_EXTENSION
-#define RECORD_GLU_EXTENSION(Name) Name = gluPresent && ExtensionListed(gluExtensions, #Name);
-  GLU_EXTENSION_FLAGS(RECORD_GLU_EXTENSION)
-#undef RECORD_GLU_EXTENSION
+  for (bool* flag : ExtensionFlags) {
+    *flag = false;
+  }
+  RecordListedExtensions(glExtensions, 0, GLExtensionCount);
+  if (gluPresent) {
+    RecordListedExtensions(gluExtensions, GLExtensionCount, ExtensionCount);
+  }
 }
 
 unsigned PaletteEntryCount(unsigned colorBits) {

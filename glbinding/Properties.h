@@ -70,7 +70,8 @@ void ParseVersionNumbers(std::string text, int& major, int& minor);
 // Whether a space-separated extension list names this extension as a whole word.
 bool ExtensionListed(const std::string& extensions, const char* name);
 
-// Sets every version and extension flag from the implementation's texts.
+// Sets every version and extension flag from the implementation's texts; an extension flag is
+// set when ExtensionListed would find its name in its text.
 void RecordImplementationProperties(const std::string& glVersion, const std::string& glExtensions,
                                     bool gluPresent, const std::string& gluVersion,
                                     const std::string& gluExtensions);

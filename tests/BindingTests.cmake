@@ -2,9 +2,11 @@
 quendril_test(
   BindingTest
   SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
-          BindingTestContexts.cpp BindingTestProperties.cpp BindingTestHeaderOrder.cpp
-          BindingTestLookUp.cpp
+          BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
+          BindingTestHeaderOrder.cpp BindingTestLookUp.cpp ${PROJECT_SOURCE_DIR}/bench/PerNameScan.cpp
   LIBRARIES QuendrilGL::OpenGL gdi32 user32)
+# The per-name scan that the extension recording replaced, kept with the benchmarks.
+target_include_directories(BindingTest PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 # Wine shows the Linux root as drive Z:; the tests turn the slashes into backslashes.
 set(binding_fixture_root ${BINDING_FIXTURE_ROOT})
 if(CMAKE_HOST_UNIX)

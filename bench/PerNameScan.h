@@ -1,0 +1,11 @@
+#pragma once
+
+// The extension flags recorded as the binding layer first did it: one search of the whole text
+// per wanted name, by ExtensionListed. The baseline that the one-pass recording is measured and
+// checked against. Needs no Windows header.
+
+#include <string>
+
+// Sets the 33 GL and 3 GLU extension flags as RecordImplementationProperties does.
+void RecordExtensionsPerName(const std::string& glExtensions, bool gluPresent,
+                             const std::string& gluExtensions);
