@@ -1,0 +1,146 @@
+// Frames per second of the demonstration's frame through the binding layer, beside the same
+// frame linked straight to OpenGL32 and GLU32 and beside a bare clear and swap, all on the
+// demonstration's screen-sized window. The variants take turns within every round.
+//   BenchFrames.exe [--rounds N] [--frames N] [--results FILE] [--rounds-file FILE]
+
+#include "BenchReport.h"
+#include "Demo.h"
+#include "DirectScene.h"
+
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+const char Usage[] =
+    "BenchFrames.exe [--rounds N] [--frames N] [--results FILE] [--rounds-file FILE]";
+
+int Rounds = 7;
+int Frames = 1000;
+const char* ResultsPath = nullptr;
+const char* RoundsPath = nullptr;
+
+HGLRC LayerContext = nullptr;
+HGLRC DirectContext = nullptr;
+
+const char* const VariantNames[] = {"frame through the layer", "frame linked directly",
+                                    "clear and swap"};
+const int VariantCount = 3;
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageA(&message);
+  }
+}
+
+// Seconds that one variant takes for `frames` frames on its own context; the GL has finished
+// all earlier work before the clock starts and all of this before it stops.
+double TimeFrames(int variant, int frames) {
+  double start = 0.0;
+  if (variant == 0) {
+    OpenGL::ActivateGLContext(MainDC, LayerContext);
+    OpenGL::glFinish();
+    start = Seconds();
+    for (int frame = 0; frame < frames; ++frame) {
+      RenderFrame();
+    }
+    OpenGL::glFinish();
+  } else {
+    MakeDirectContextCurrent(MainDC, DirectContext);
+    FinishDirect();
+    start = Seconds();
+    if (variant == 1) {
+      for (int frame = 0; frame < frames; ++frame) {
+        RenderDirectFrame(MainDC);
+      }
+    } else {
+      for (int frame = 0; frame < frames; ++frame) {
+        ClearAndSwapDirect(MainDC);
+      }
+    }
+    FinishDirect();
+  }
+  return Seconds() - start;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+  const BenchOption options[] = {{"--rounds", &Rounds, nullptr},
+                                 {"--frames", &Frames, nullptr},
+                                 {"--results", nullptr, &ResultsPath},
+                                 {"--rounds-file", nullptr, &RoundsPath}};
+  ReadBenchOptions(argumentCount, arguments, options, std::size(options), Usage);
+  if (!OpenReportFiles(ResultsPath, RoundsPath)) {
+    FailBenchmark("a report file could not be opened");
+  }
+
+  CreateMainWindow();
+  if (!MainWindow) {
+    FailBenchmark("the window could not be created");
+  }
+  MainDC = GetDC(MainWindow);
+  if (!OpenGL::LoadGLLibraries()) {
+    FailBenchmark("OpenGL could not be loaded");
+  }
+  LayerContext = OpenGL::CreateGLContext(MainDC, OpenGL::DoubleBuffered, 0, 0);
+  if (!LayerContext) {
+    FailBenchmark("no rendering context could be created through the layer");
+  }
+  OpenGL::ActivateGLContext(MainDC, LayerContext);
+  SetupScene();
+  DirectContext = CreateDirectContext(MainDC);
+  if (!DirectContext) {
+    FailBenchmark("no rendering context could be created directly");
+  }
+  MakeDirectContextCurrent(MainDC, DirectContext);
+  SetupDirectScene(ScreenWidth, ScreenHeight);
+  ShowWindow(MainWindow, SW_SHOW);
+  PumpMessages();
+
+  // NOTE: a round interleaves the variants in blocks of at most BlockFrames frames, each block
+  // begun by another variant, so that a change of the machine's load within the round falls
+  // on all of them alike.
+  const int BlockFrames = 25;
+  std::vector<double> framesPerSecond[VariantCount];
+  for (int round = 0; round < Rounds; ++round) {
+    double seconds[VariantCount] = {};
+    int block = 0;
+    for (int done = 0; done < Frames; done += BlockFrames, ++block) {
+      const int frames = Frames - done < BlockFrames ? Frames - done : BlockFrames;
+      for (int turn = 0; turn < VariantCount; ++turn) {
+        const int variant = (round + block + turn) % VariantCount;
+        seconds[variant] += TimeFrames(variant, frames);
+      }
+      PumpMessages();
+    }
+    for (int variant = 0; variant < VariantCount; ++variant) {
+      framesPerSecond[variant].push_back(Frames / seconds[variant]);
+    }
+  }
+
+  char title[160];
+  std::snprintf(title, sizeof(title), "Frames at %dx%d, %d rounds of %d frames", ScreenWidth,
+                ScreenHeight, Rounds, Frames);
+  ReportHeading(title);
+  const double directMedian = Median(framesPerSecond[1]);
+  const double clearMedian = Median(framesPerSecond[2]);
+  ReportFigure("frames", VariantNames[0], 0, "frames/s", Frames, framesPerSecond[0],
+               VariantNames[1], directMedian);
+  ReportFigure("frames", VariantNames[1], 0, "frames/s", Frames, framesPerSecond[1],
+               VariantNames[2], clearMedian);
+  ReportFigure("frames", VariantNames[2], 0, "frames/s", Frames, framesPerSecond[2], nullptr, 0.0);
+  CloseReportFiles();
+
+  MakeDirectContextCurrent(nullptr, nullptr);
+  DestroyDirectContext(DirectContext);
+  OpenGL::DeactivateGLContext();
+  OpenGL::DestroyGLContext(LayerContext);
+  ReleaseDC(MainWindow, MainDC);
+  DestroyWindow(MainWindow);
+  UnregisterClassA("glClass", GetModuleHandleA(nullptr));
+  OpenGL::UnloadGLLibraries();
+  return 0;
+}

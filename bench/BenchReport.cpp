@@ -1,0 +1,179 @@
+#include "BenchReport.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+FILE* ResultsFile = nullptr;
+FILE* RoundsFile = nullptr;
+
+// A file opened to append to, with the column heads written first when it is new.
+FILE* OpenAppending(const char* path, const char* heads) {
+  FILE* file = std::fopen(path, "a");
+  if (file && std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) == 0) {
+    std::fputs(heads, file);
+  }
+  return file;
+}
+
+bool ReadCount(const char* text, int& count) {
+  long value = 0;
+  if (!*text) {
+    return false;
+  }
+  for (const char* digit = text; *digit; ++digit) {
+    if (*digit < '0' || *digit > '9') {
+      return false;
+    }
+    value = value * 10 + (*digit - '0');
+    if (value > 100000000) {
+      return false;
+    }
+  }
+  if (value < 1) {
+    return false;
+  }
+  count = static_cast<int>(value);
+  return true;
+}
+
+[[noreturn]] void FailUsage(const char* message, const char* argument, const char* usage) {
+  std::fprintf(stderr, "%s%s\nusage: %s\n", message, argument, usage);
+  std::exit(64);
+}
+
+} // namespace
+
+double Seconds() {
+  static LARGE_INTEGER frequency = {};
+  if (!frequency.QuadPart) {
+    QueryPerformanceFrequency(&frequency);
+  }
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+const char* TargetName() {
+#ifdef _WIN64
+  return "x86_64";
+#else
+  return "i686";
+#endif
+}
+
+void ReadBenchOptions(int argumentCount, char** arguments, const BenchOption* options,
+                      std::size_t optionCount, const char* usage) {
+  for (int index = 1; index < argumentCount; ++index) {
+    const BenchOption* option = nullptr;
+    for (std::size_t known = 0; known < optionCount; ++known) {
+      if (std::strcmp(arguments[index], options[known].name) == 0) {
+        option = &options[known];
+      }
+    }
+    if (!option) {
+      FailUsage("unknown option: ", arguments[index], usage);
+    }
+    if (index + 1 >= argumentCount) {
+      FailUsage("a value is missing after ", arguments[index], usage);
+    }
+    const char* value = arguments[++index];
+    if (option->count && !ReadCount(value, *option->count)) {
+      FailUsage("not a count from 1 to 100000000: ", value, usage);
+    }
+    if (option->path) {
+      *option->path = value;
+    }
+  }
+}
+
+bool OpenReportFiles(const char* resultsPath, const char* roundsPath) {
+  if (resultsPath) {
+    ResultsFile = OpenAppending(resultsPath, "target,group,variant,size_bytes,unit,rounds,repeats,"
+                                             "median,min,max,floor,ratio\n");
+    if (!ResultsFile) {
+      return false;
+    }
+  }
+  if (roundsPath) {
+    RoundsFile = OpenAppending(roundsPath, "target,group,variant,size_bytes,unit,round,value\n");
+    if (!RoundsFile) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CloseReportFiles() {
+  for (FILE** file : {&ResultsFile, &RoundsFile}) {
+    if (*file) {
+      std::fclose(*file);
+      *file = nullptr;
+    }
+  }
+}
+
+void ReportHeading(const char* title) {
+  std::printf("\n%s\n  %-36s %7s %10s %10s %10s  %-9s %s\n", title, "variant", "size", "median",
+              "min", "max", "unit", "ratio to its floor");
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) {
+    return 0.0;
+  }
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void ReportFigure(const char* group, const char* variant, std::size_t sizeBytes, const char* unit,
+                  int repeats, const std::vector<double>& rounds, const char* floorVariant,
+                  double floorMedian) {
+  const double median = Median(rounds);
+  const double least = rounds.empty() ? 0.0 : *std::min_element(rounds.begin(), rounds.end());
+  const double most = rounds.empty() ? 0.0 : *std::max_element(rounds.begin(), rounds.end());
+  const bool hasRatio = floorVariant && floorMedian > 0.0;
+  const double ratio = hasRatio ? median / floorMedian : 0.0;
+
+  char ratioText[96] = "(floor)";
+  if (hasRatio) {
+    std::snprintf(ratioText, sizeof(ratioText), "%.2f x %s", ratio, floorVariant);
+  }
+  char sizeText[32] = "";
+  if (sizeBytes) {
+    std::snprintf(sizeText, sizeof(sizeText), "%.1f KB", sizeBytes / 1024.0);
+  }
+  std::printf("  %-36s %7s %10.4g %10.4g %10.4g  %-9s %s\n", variant, sizeText, median, least, most,
+              unit, ratioText);
+
+  if (ResultsFile) {
+    std::fprintf(ResultsFile, "%s,%s,%s,%u,%s,%u,%d,%.6g,%.6g,%.6g,%s,", TargetName(), group,
+                 variant, static_cast<unsigned>(sizeBytes), unit,
+                 static_cast<unsigned>(rounds.size()), repeats, median, least, most,
+                 floorVariant ? floorVariant : "");
+    if (hasRatio) {
+      std::fprintf(ResultsFile, "%.4f", ratio);
+    }
+    std::fputc('\n', ResultsFile);
+  }
+  if (RoundsFile) {
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+      std::fprintf(RoundsFile, "%s,%s,%s,%u,%s,%u,%.6g\n", TargetName(), group, variant,
+                   static_cast<unsigned>(sizeBytes), unit, static_cast<unsigned>(round + 1),
+                   rounds[round]);
+    }
+  }
+}
+
+void FailBenchmark(const char* what) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "benchmark failed: %s\n", what);
+  CloseReportFiles();
+  std::exit(1);
+}

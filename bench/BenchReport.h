@@ -1,0 +1,45 @@
+#pragma once
+
+// What every benchmark shares: the clock, the options of its command line, and the report of
+// each figure beside its floor, as a table on standard output and as CSV files.
+
+#include <cstddef>
+#include <vector>
+
+// Seconds on the performance counter, from an arbitrary start.
+double Seconds();
+
+// The build's target as the scripts name it: "i686" or "x86_64".
+const char* TargetName();
+
+// One option of a command line: "--name N" sets a count (1 to 100000000), "--name FILE" a path.
+struct BenchOption {
+  const char* name;
+  int* count;
+  const char** path;
+};
+
+// Reads the options; anything else, a missing value or a count out of range prints the
+// message and the usage line on standard error and ends the program with code 64.
+void ReadBenchOptions(int argumentCount, char** arguments, const BenchOption* options,
+                      std::size_t optionCount, const char* usage);
+
+// Appends to the results file (one line per figure) and the rounds file (one line per round
+// of each figure); a null path writes no such file. False when a file cannot be opened.
+bool OpenReportFiles(const char* resultsPath, const char* roundsPath);
+void CloseReportFiles();
+
+// A title line of the table, then its column heads.
+void ReportHeading(const char* title);
+
+double Median(std::vector<double> values);
+
+// One figure: a variant's value in each round, its median, minimum and maximum, and the
+// ratio of its median to the median of its floor (none when floorVariant is null: it is a
+// floor itself). sizeBytes is the size of the input measured, 0 when there is none.
+void ReportFigure(const char* group, const char* variant, std::size_t sizeBytes, const char* unit,
+                  int repeats, const std::vector<double>& rounds, const char* floorVariant,
+                  double floorMedian);
+
+// Ends the program with code 1 after one line on standard error saying what failed.
+[[noreturn]] void FailBenchmark(const char* what);
