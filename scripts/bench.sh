@@ -1,15 +1,40 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmark under Wine on a virtual display: library loading and frames/s.
-# Usage: scripts/bench.sh [frames]   Settings: TARGET=i686|x86_64 (default x86_64).
+# Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
+# beside its directly linked twin, loading, and the properties query and recording. Writes
+# bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/.
+# Usage: scripts/bench.sh [i686|x86_64 ...]   (default: both)
+# Settings: ROUNDS (7), FRAMES per round and variant (1000).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 "$ROOT/scripts/install-deps.sh"
-target=${TARGET:-x86_64}
-cmake --preset "$target" >/dev/null
-cmake --build --preset "$target" -j "$(nproc)" --target Bench
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(i686 x86_64)
+rounds=${ROUNDS:-7}
+frames=${FRAMES:-1000}
+
+for target in "${targets[@]}"; do
+  cmake --preset "$target" >/dev/null
+  cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding
+done
+
 . "$ROOT/scripts/wine-session.sh"
 trap end_wine_session EXIT
 start_virtual_display
 start_wine
-wine "$ROOT/build/$target/bench/Bench.exe" "$@" </dev/null
+
+for target in "${targets[@]}"; do
+  dir="$ROOT/build/$target/bench"
+  rm -f "$dir/bench-results.csv" "$dir/bench-rounds.csv" "$dir/bench-chart.png"
+  echo "== Benchmarks of the $target build ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores)"
+  # Relative file names: the programs run in their own folder, which Wine reaches as Z:.
+  (cd "$dir" && wine ./BenchFrames.exe --rounds "$rounds" --frames "$frames" \
+    --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
+  (cd "$dir" && wine ./BenchBinding.exe --rounds "$rounds" \
+    --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
+  gnuplot -e "dir='$dir'; target='$target'" "$ROOT/bench/Chart.gp"
+  echo
+  echo "Results: $dir/bench-results.csv (each round: bench-rounds.csv)"
+  echo "Chart:   $dir/bench-chart.png"
+done
