@@ -21,8 +21,11 @@ int Frames = 1000;
 const char* ResultsPath = nullptr;
 const char* RoundsPath = nullptr;
 
+// NOTE: a context for each variant, so that every block of every variant begins with the same
+// switch of context and none of them is spared its cost.
 HGLRC LayerContext = nullptr;
 HGLRC DirectContext = nullptr;
+HGLRC ClearContext = nullptr;
 
 const char* const VariantNames[] = {"frame through the layer", "frame linked directly",
                                     "clear and swap"};
@@ -48,7 +51,7 @@ double TimeFrames(int variant, int frames) {
     }
     OpenGL::glFinish();
   } else {
-    MakeDirectContextCurrent(MainDC, DirectContext);
+    MakeDirectContextCurrent(MainDC, variant == 1 ? DirectContext : ClearContext);
     FinishDirect();
     start = Seconds();
     if (variant == 1) {
@@ -97,6 +100,12 @@ int main(int argumentCount, char** arguments) {
   }
   MakeDirectContextCurrent(MainDC, DirectContext);
   SetupDirectScene(ScreenWidth, ScreenHeight);
+  ClearContext = CreateDirectContext(MainDC);
+  if (!ClearContext) {
+    FailBenchmark("no rendering context could be created directly");
+  }
+  MakeDirectContextCurrent(MainDC, ClearContext);
+  SetupDirectScene(ScreenWidth, ScreenHeight);
   ShowWindow(MainWindow, SW_SHOW);
   PumpMessages();
 
@@ -135,6 +144,7 @@ int main(int argumentCount, char** arguments) {
   CloseReportFiles();
 
   MakeDirectContextCurrent(nullptr, nullptr);
+  DestroyDirectContext(ClearContext);
   DestroyDirectContext(DirectContext);
   OpenGL::DeactivateGLContext();
   OpenGL::DestroyGLContext(LayerContext);
