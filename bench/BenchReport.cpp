@@ -70,6 +70,10 @@ const char* TargetName() {
 void ReadBenchOptions(int argumentCount, char** arguments, const BenchOption* options,
                       std::size_t optionCount, const char* usage) {
   for (int index = 1; index < argumentCount; ++index) {
+    if (std::strcmp(arguments[index], "--help") == 0) {
+      std::printf("usage: %s\n", usage);
+      std::exit(0);
+    }
     const BenchOption* option = nullptr;
     for (std::size_t known = 0; known < optionCount; ++known) {
       if (std::strcmp(arguments[index], options[known].name) == 0) {

@@ -19,8 +19,9 @@ struct BenchOption {
   const char** path;
 };
 
-// Reads the options; anything else, a missing value or a count out of range prints the
-// message and the usage line on standard error and ends the program with code 64.
+// Reads the options; "--help" prints the usage line and ends the program with code 0. Anything
+// else, a missing value or a count out of range prints what is wrong and the usage line on
+// standard error and ends the program with code 64.
 void ReadBenchOptions(int argumentCount, char** arguments, const BenchOption* options,
                       std::size_t optionCount, const char* usage);
 
