@@ -95,9 +95,9 @@ void MeasureLoading() {
   std::snprintf(title, sizeof(title), "Library load and unload, %d rounds of %d", Rounds, Loads);
   ReportHeading(title);
   const char* const bare = "bare LoadLibrary and FreeLibrary";
-  ReportFigure("load", "LoadGLLibraries, both pairs tried", 0, "ms", Loads, perLoad[0], bare,
+  ReportFigure("load", "LoadGLLibraries (both pairs tried)", 0, "ms", Loads, perLoad[0], bare,
                Median(perLoad[2]));
-  ReportFigure("load", "LoadGLLibraryPair, system pair", 0, "ms", Loads, perLoad[1], bare,
+  ReportFigure("load", "LoadGLLibraryPair (system pair)", 0, "ms", Loads, perLoad[1], bare,
                Median(perLoad[2]));
   ReportFigure("load", bare, 0, "ms", Loads, perLoad[2], nullptr, 0.0);
 }

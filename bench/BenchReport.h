@@ -37,7 +37,8 @@ double Median(std::vector<double> values);
 
 // One figure: a variant's value in each round, its median, minimum and maximum, and the
 // ratio of its median to the median of its floor (none when floorVariant is null: it is a
-// floor itself). sizeBytes is the size of the input measured, 0 when there is none.
+// floor itself). sizeBytes is the size of the input measured, 0 when there is none. The names
+// go into the CSV files as they are: no commas in them.
 void ReportFigure(const char* group, const char* variant, std::size_t sizeBytes, const char* unit,
                   int repeats, const std::vector<double>& rounds, const char* floorVariant,
                   double floorMedian);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdint>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -26,20 +26,23 @@ std::size_t Below(std::size_t count) {
   return Generator() % count;
 }
 
-std::vector<std::string> WantedNames() {
-  std::vector<std::string> names;
-  for (const auto* flags : {&GLExtensionFlags, &GLUExtensionFlags}) {
-    for (const auto& entry : *flags) {
-      names.push_back(entry.first);
+// NOTE: made on first use, not at start-up: its order against the header's inline tables of
+// flags is not kept by every compiler (clang for MinGW ran it first, on empty tables).
+const std::vector<std::string>& WantedNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const auto* flags : {&GLExtensionFlags, &GLUExtensionFlags}) {
+      for (const auto& entry : *flags) {
+        all.push_back(entry.first);
+      }
     }
-  }
+    return all;
+  }();
   return names;
 }
 
-const std::vector<std::string> Names = WantedNames();
-
 std::string AnyName() {
-  return Names[Below(Names.size())];
+  return WantedNames()[Below(WantedNames().size())];
 }
 
 // One word of a generated text: a wanted name as it is, or one of its near misses.
@@ -111,6 +114,7 @@ std::string Printable(const std::string& text) {
 } // namespace
 
 TEST(BindingProperties, OnePassRecordingAgreesWithThePerNameScan) {
+  ASSERT_EQ(36u, WantedNames().size());
   std::map<std::string, int> timesFlagged;
   const int texts = 6000;
   for (int round = 0; round < texts; ++round) {
@@ -132,7 +136,7 @@ TEST(BindingProperties, OnePassRecordingAgreesWithThePerNameScan) {
     }
   }
   // Every flag must have been seen both set and clear, or the texts proved little.
-  for (const std::string& name : Names) {
+  for (const std::string& name : WantedNames()) {
     EXPECT_GT(timesFlagged[name], 0) << name;
     EXPECT_LT(timesFlagged[name], texts) << name;
   }
