@@ -1,5 +1,6 @@
 #include "Demo.h"
 #include "ModelMesh.h"
+#include "Rotation.h"
 
 using namespace OpenGL;
 
@@ -24,8 +25,7 @@ void SetupScene() {
 // NOTE: exactly 486 calls per frame, the mesh in immediate mode, one glBegin/glEnd per triangle;
 // no flush, no pacing.
 void RenderFrame() {
-  // The angle wraps in 32-bit two's complement and is never reduced modulo 360.
-  RotationAngle = static_cast<int>(static_cast<unsigned>(RotationAngle) + 10u);
+  RotationAngle = NextRotationAngle(RotationAngle);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, -8.0f);

@@ -2,7 +2,8 @@
 # Installs what building and running the project on Debian or Ubuntu needs: the MinGW-w64 cross
 # compilers, CMake, GoogleTest's sources, Wine for 32- and 64-bit programs, Xvfb and the X tools
 # the tests and the screenshot use, Mesa's OpenGL drivers, python3 for the tests that read a
-# program's output, and gnuplot for the benchmarks' chart. Does nothing when all is there.
+# program's output, gnuplot for the benchmarks' chart, clang's sanitizer and fuzzer runtime for
+# the native build, and stress-ng for the stress script. Does nothing when all is there.
 # The second compiler is clang 14 aimed at MinGW-w64 (presets i686-clang and x86_64-clang,
 # cmake/clang-mingw-w64.cmake): clang-14 with --target=<arch>-w64-mingw32 compiles against
 # MinGW-w64's headers and the C++ library of its GCC (posix thread model), and lld-14 links with
@@ -13,7 +14,7 @@ packages=(
   cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 clang-14 lld-14 googletest
   wine wine32:i386 wine64 xvfb xauth xdotool imagemagick python3
   libgl1 libgl1:i386 libgl1-mesa-dri libgl1-mesa-dri:i386 libglx-mesa0 libglx-mesa0:i386
-  gnuplot-nox
+  gnuplot-nox libclang-rt-14-dev llvm-14 stress-ng
 )
 
 native=$(dpkg --print-architecture)

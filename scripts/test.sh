@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows targets and runs every test under Wine on a virtual X display: both targets
 # (i686 and x86_64) built by GCC and again by clang, so that code only one compiler accepts
-# cannot land.
-# Usage: scripts/test.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: all four)
+# cannot land. Before them, the native build of the Windows-free part runs its unit tests under
+# the sanitizers and each fuzzer for a bounded time (FUZZ_SECONDS, default 30).
+# Usage: scripts/test.sh [native|i686|x86_64|i686-clang|x86_64-clang ...]   (default: all five)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -10,8 +11,23 @@ cd "$ROOT"
 "$ROOT/scripts/install-deps.sh"
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(i686 x86_64 i686-clang x86_64-clang)
+[ ${#targets[@]} -gt 0 ] || targets=(native i686 x86_64 i686-clang x86_64-clang)
 jobs=$(nproc)
+
+status=0
+windows_targets=()
+for target in "${targets[@]}"; do
+  if [ "$target" = native ]; then
+    cmake --preset native -DQUENDRIL_FUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
+    cmake --build --preset native -j "$jobs"
+    echo "== Tests of the native build"
+    ctest --preset native -j 3 || status=1
+  else
+    windows_targets+=("$target")
+  fi
+done
+[ ${#windows_targets[@]} -gt 0 ] || exit $status
+targets=("${windows_targets[@]}")
 
 for target in "${targets[@]}"; do
   cmake --preset "$target" >/dev/null
@@ -23,7 +39,6 @@ trap end_wine_session EXIT
 start_virtual_display
 start_wine
 
-status=0
 for target in "${targets[@]}"; do
   echo "== Tests of the $target build"
   ctest --preset "$target" || status=1

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -186,4 +187,35 @@ TEST(BindingProperties, PaletteEntriesSpreadEachChannelFromBlackToFull) {
   }
   EXPECT_EQ(255, PaletteChannelValue(0xC0, 2, 6));
   EXPECT_EQ(0x5a, PaletteChannelValue(0x5a, 8, 0));
+}
+
+TEST(BindingProperties, PaletteEntriesHoldForEveryLayoutARecordCanHold) {
+  // Every colour-bit count of the record's byte: a count of entries, or 0 where 2^n does not
+  // fit the 16-bit entry count.
+  for (unsigned colorBits = 0; colorBits < 256; ++colorBits) {
+    const unsigned long long entries = colorBits < 64 ? 1ull << colorBits : 0;
+    EXPECT_EQ(entries != 0 && entries <= 0xFFFF ? entries : 0, PaletteEntryCount(colorBits))
+        << colorBits << " colour bits";
+  }
+  // Every channel width and shift of the record's bytes, at the first 512 entries of the largest
+  // palette and at entries spread over the rest of it, its last one included.
+  std::vector<unsigned> indexes;
+  for (unsigned index = 0; index < 32768; index += index < 512 ? 1 : 61) {
+    indexes.push_back(index);
+  }
+  indexes.push_back(32767);
+  unsigned wrong = 0;
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    const unsigned levels = 1u << std::min(bits, 8u);
+    for (unsigned shift = 0; shift < 256; ++shift) {
+      for (unsigned index : indexes) {
+        const unsigned level = shift >= 16 ? 0 : index / (1u << shift) % levels;
+        const unsigned expected = levels == 1 ? 0 : level * 255 / (levels - 1);
+        if (PaletteChannelValue(index, bits, shift) != expected && ++wrong <= 5) {
+          ADD_FAILURE() << bits << " bits at shift " << shift << ", entry " << index;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(0u, wrong);
 }

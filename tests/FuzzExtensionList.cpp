@@ -1,0 +1,93 @@
+// Any bytes as an extension text from the driver: whether a name is listed must agree with a
+// plain split of the text at its spaces, for the recorded names, for every word of the text and
+// for the names one character longer or shorter than a word.
+
+#include "Properties.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ReferenceWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char character : text) {
+    if (character == ' ') {
+      words.push_back(word);
+      word.clear();
+    } else {
+      word += character;
+    }
+  }
+  words.push_back(word);
+  return words;
+}
+
+bool ReferenceListed(const std::vector<std::string>& words, const std::string& name) {
+  if (name.empty()) {
+    return false;
+  }
+  for (const std::string& word : words) {
+    if (word == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* const RecordedNames[] = {
+#define NAME_TEXT(Name) #Name,
+    GL_EXTENSION_FLAGS(NAME_TEXT) GLU_EXTENSION_FLAGS(NAME_TEXT)
+#undef NAME_TEXT
+};
+
+void Check(const std::string& text, const std::vector<std::string>& words,
+           const std::string& name) {
+  if (OpenGL::ExtensionListed(text, name.c_str()) != ReferenceListed(words, name)) {
+    std::fprintf(stderr, "ExtensionListed differs from the reference for \"%s\" in %zu bytes\n",
+                 name.c_str(), text.size());
+    std::abort();
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> words = ReferenceWords(bytes);
+  for (const char* name : RecordedNames) {
+    Check(bytes, words, name);
+  }
+  // A name is a C string: a word is looked up up to its first zero byte.
+  const std::size_t checkedWords = words.size() < 64 ? words.size() : 64;
+  for (std::size_t index = 0; index < checkedWords; ++index) {
+    const std::string name = words[index].c_str();
+    Check(bytes, words, name);
+    Check(bytes, words, name + "_");
+    if (!name.empty()) {
+      Check(bytes, words, name.substr(0, name.size() - 1));
+      Check(bytes, words, name.substr(1));
+    }
+  }
+
+  // The flags, from the text as the driver hands it over: up to its first zero byte, read from
+  // a heap copy of exactly that much so that AddressSanitizer sees any read beyond it.
+  std::vector<unsigned char> driverText(data, data + size);
+  driverText.push_back(0);
+  const std::string text = OpenGL::DriverText(driverText.data());
+  const std::vector<std::string> textWords = ReferenceWords(text);
+  OpenGL::RecordImplementationProperties("1.2", text, true, "1.2", text);
+#define CHECK_FLAG(Name)                                                                           \
+  if (OpenGL::Name != ReferenceListed(textWords, #Name)) {                                         \
+    std::fprintf(stderr, "The flag %s differs from the reference\n", #Name);                       \
+    std::abort();                                                                                  \
+  }
+  GL_EXTENSION_FLAGS(CHECK_FLAG)
+  GLU_EXTENSION_FLAGS(CHECK_FLAG)
+#undef CHECK_FLAG
+  return 0;
+}

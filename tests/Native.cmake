@@ -1,0 +1,50 @@
+# The native build: on a host other than Windows only the Windows-free part of the project
+# builds, from the very same sources as the Windows targets. Its unit tests run under
+# AddressSanitizer and UndefinedBehaviorSanitizer; its fuzzers are built with libFuzzer and run
+# for a bounded time each. Both need clang and its compiler runtime.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "The native build needs clang for its sanitizers and libFuzzer "
+                      "(cmake --preset native).")
+endif()
+
+add_compile_options(-Wall -Wextra -Werror -g -fno-omit-frame-pointer)
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+set(source ${PROJECT_SOURCE_DIR})
+
+enable_testing()
+
+# Unit tests: GoogleTest from Debian's source package, built with the same sanitizers.
+set(QUENDRIL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${QUENDRIL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+foreach(library gtest gtest_main)
+  target_compile_options(${library} PRIVATE -Wno-error ${sanitizers})
+endforeach()
+
+add_executable(PropertiesTest ${source}/glbinding/Properties.cpp
+                              ${source}/tests/BindingTestProperties.cpp ${source}/tests/RotationTest.cpp)
+target_include_directories(PropertiesTest PRIVATE ${source}/glbinding ${source}/app)
+target_compile_options(PropertiesTest PRIVATE ${sanitizers})
+target_link_options(PropertiesTest PRIVATE ${sanitizers})
+target_link_libraries(PropertiesTest PRIVATE gtest_main)
+add_test(NAME Properties COMMAND PropertiesTest)
+set_tests_properties(Properties PROPERTIES ENVIRONMENT
+                     "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+
+# Fuzzers: each compares the code under test with a plain reference of its own. Every input
+# that once failed stays in its corpus under tests/corpus/ and is replayed at every run.
+set(QUENDRIL_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the tests")
+foreach(target VersionText ExtensionList PaletteEntries)
+  add_executable(Fuzz${target} ${source}/glbinding/Properties.cpp
+                               ${source}/tests/Fuzz${target}.cpp)
+  target_include_directories(Fuzz${target} PRIVATE ${source}/glbinding)
+  target_compile_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined
+                                               -fno-sanitize-recover=all)
+  target_link_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  add_test(NAME Fuzz.${target}
+           COMMAND ${source}/scripts/fuzz-run $<TARGET_FILE:Fuzz${target}>
+                   ${source}/tests/corpus/${target} ${CMAKE_BINARY_DIR}/fuzz/${target}
+                   ${QUENDRIL_FUZZ_SECONDS})
+  set_tests_properties(Fuzz.${target} PROPERTIES TIMEOUT 600)
+endforeach()
