@@ -148,10 +148,43 @@ bool CloseBySystemMenuCommand(HWND window, DWORD) {
   return PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+// Polls until the window is the foreground one; a shown window becomes so only some
+// milliseconds after it was asked to.
+bool WaitForForeground(HWND window) {
+  for (DWORD waited = 0; waited < AppearTimeout; waited += 10) {
+    if (waited % 1000 == 0) {
+      SetForegroundWindow(window);
+    }
+    if (GetForegroundWindow() == window) {
+      return true;
+    }
+    Sleep(10);
+  }
+  return false;
+}
+
+// Polls until the window is gone; false when it is still there when the time is up.
+bool WaitForWindowGone(HWND window) {
+  for (DWORD waited = 0; waited < EndTimeout; waited += 10) {
+    if (!IsWindow(window)) {
+      return true;
+    }
+    Sleep(10);
+  }
+  return false;
+}
+
 // Real keyboard input: the window is brought to the front and Alt+F4 goes through the
 // system's input queue, the program's TranslateMessage and the default handling of the keys.
+// NOTE: on taking the focus, Wine resets the modifier keys to the X keyboard's state when the
+// program handles the focus change; an Alt sent before that is lost and F4 arrives alone. So the
+// keys go only once the window is in front and the program has handled what that brought.
 bool CloseByAltF4(HWND window, DWORD) {
-  SetForegroundWindow(window);
+  if (!LetPostedMessagesBeHandled(window) || !WaitForForeground(window) ||
+      !LetPostedMessagesBeHandled(window)) {
+    return false;
+  }
+  Sleep(50);
   if (GetForegroundWindow() != window) {
     return false;
   }
@@ -163,7 +196,7 @@ bool CloseByAltF4(HWND window, DWORD) {
     keys[index].ki.wScan = static_cast<WORD>(MapVirtualKeyA(keyOrder[index], MAPVK_VK_TO_VSC));
     keys[index].ki.dwFlags = index < 2 ? 0 : KEYEVENTF_KEYUP;
   }
-  return SendInput(4, keys, sizeof(INPUT)) == 4;
+  return SendInput(4, keys, sizeof(INPUT)) == 4 && WaitForWindowGone(window);
 }
 
 bool CloseByCloseMessage(HWND window, DWORD) {
@@ -255,7 +288,7 @@ TEST(Program, EndsWithZeroWhenClosed) {
       ADD_FAILURE() << "no shown window of class glClass";
       continue;
     }
-    EXPECT_TRUE(way.second(window, threadId)) << "could not send it";
+    EXPECT_TRUE(way.second(window, threadId)) << "could not send it, or it had no effect";
     EXPECT_EQ(WaitForExitCode(program.get()), 0u);
   }
 }
