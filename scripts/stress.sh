@@ -45,7 +45,7 @@ stress_pid=$!
 sleep 5
 
 echo "$rounds rounds on cores $cores: $workers stress-ng workers on $(nproc) cores"
-printf '%-6s %-8s %-7s %-9s %s\n' round target load seconds failed
+printf '%-6s %-8s %-7s %-9s %s\n' round target loadavg seconds failed
 failures=0
 for round in $(seq "$rounds"); do
   for target in "${targets[@]}"; do
