@@ -22,6 +22,11 @@ start_wine() {
   export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wineprefix}
   export WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  # NOTE: Mesa writes its shader cache from a thread of the lowest priority, and the Unix side of
+  # a program's exit waits for it. On a busy machine that thread hardly runs, the exit outlasts
+  # wineserver's patience, and a program whose tests all passed is killed (status 137; seen with
+  # the 32-bit tests). Programs run here keep no shader cache, so nothing is left to write.
+  export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
   mkdir -p "$WINEPREFIX"
   # NOTE: Wine's first process starts helper processes that inherit its standard streams and
   # keep them open; a test runner reading them would wait forever. Boot the prefix and a
