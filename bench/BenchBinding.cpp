@@ -168,7 +168,7 @@ std::uint32_t Random(std::uint32_t count) {
 
 // An extension text of about `size` bytes, shaped like a driver's: names of 12 to 50 bytes
 // that all begin with "GL_", among them every other wanted GL name, spread through the text.
-std::string SyntheticText(std::size_t size, std::uint32_t seed) {
+std::string SyntheticText(std::size_t size, std::uint32_t variant) {
   static const char* const Vendors[] = {"ARB", "EXT",  "NV",    "AMD",   "ATI", "MESA",
                                         "KHR", "SGIS", "APPLE", "INTEL", "IBM", "OES"};
   static const char* const Words[] = {
@@ -181,7 +181,7 @@ std::string SyntheticText(std::size_t size, std::uint32_t seed) {
       GL_EXTENSION_FLAGS(WANTED_NAME)
 #undef WANTED_NAME
   };
-  RandomState = seed * 2654435761u + 1;
+  RandomState = variant * 2654435761u + 1;
   const std::size_t wantedEvery = size / (std::size(Wanted) / 2 + 1);
   std::size_t nextWanted = wantedEvery;
   std::size_t wanted = 0;

@@ -2,6 +2,7 @@
 
 #include "GLDefinitions.h"
 #include "ModelMesh.h"
+#include "Rotation.h"
 
 // NOTE: declared as the platform's headers declare them, imported: each call goes through the
 // import table, one indirect call, as a call through the binding layer's variable does.
@@ -60,7 +61,7 @@ void SetupDirectScene(int width, int height) {
 }
 
 void RenderDirectFrame(HDC dc) {
-  DirectRotationAngle = static_cast<int>(static_cast<unsigned>(DirectRotationAngle) + 10u);
+  DirectRotationAngle = NextRotationAngle(DirectRotationAngle);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, -8.0f);
