@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "RegistryTables.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -107,6 +108,9 @@ void ActivateGLContext(HDC dc, HGLRC context) {
   if (format != LastPixelFormat) {
     ResetExtensionEntryPoints();
     ResolveExtensionEntryPoints();
+    if (RegistryFunctionsRequested()) {
+      LoadGLFunctions();
+    }
     LastPixelFormat = format;
   }
 }

@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "RegistryTables.h"
 
 #include <cstdlib>
 
@@ -114,6 +115,7 @@ void UnloadGLLibraries() {
   }
   ResetCoreEntryPoints();
   ResetExtensionEntryPoints();
+  ResetRegistryFunctions();
   FirstContextPending = true;
 }
 

@@ -14,6 +14,7 @@
 #undef wglUseFontOutlines
 
 #include "EntryPoints.h"
+#include "GLRegistry.h"
 #include "Properties.h"
 
 namespace OpenGL {
@@ -48,8 +49,9 @@ extern int LastPixelFormat;
 // loaded already. True when both libraries of a pair are loaded.
 bool LoadGLLibraries();
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
-// Frees both libraries, sets both tables to null, FirstContextPending to true and
-// LastPixelFormat to 0. The 41 version and extension flags stay as the last query set them.
+// Frees both libraries, sets both tables and every registry variable to null, the registry's
+// flags to false, FirstContextPending to true and LastPixelFormat to 0. The 41 version and
+// extension flags of QueryImplementationProperties stay as the last query set them.
 void UnloadGLLibraries();
 void ResetCoreEntryPoints();
 void ResolveCoreEntryPoints();
@@ -61,6 +63,24 @@ void ResolveExtensionEntryPoints();
 // wglGetProcAddress gives, else the GL library's own export, else null (also when no library
 // is loaded or the name is null or empty). Changes no variable and no flag.
 PROC LookUpGLFunction(const char* name);
+// The same, as the function's own type: LookUpGLFunction<PFNGLGENBUFFERSPROC>("glGenBuffers").
+template <typename Function>
+Function LookUpGLFunction(const char* name) {
+  // NOTE: through void (*)(), which any function pointer type converts from and to without a
+  // -Wcast-function-type warning.
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpGLFunction(name)));
+}
+
+// Makes every function and flag of the registry (GLRegistry.h) ready for the context current on
+// the calling thread: the version flags up to the context's own, the flags of the extensions it
+// and its WGL list name, the functions of those versions and extensions (each by the rule of
+// LookUpGLFunction; in a core context not those its profile removed), and the context's kind
+// (GLCoreProfile and the others). Every other registry variable is null and every other flag
+// false. False, with all of them null and false, when no library is loaded or no context is
+// current. From then on ActivateGLContext does it again whenever the pixel format changes,
+// until the next unload. The 41 flags of QueryImplementationProperties are not touched, and a
+// variable of the other tables keeps a value of its own; only a null one is filled.
+bool LoadGLFunctions();
 
 // Options of a new rendering context, combined with |; NoContextOptions (or {}) for none.
 enum ContextOption : unsigned {

@@ -1,4 +1,5 @@
 #include "Properties.h"
+#include "RegistryTables.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,13 @@ bool GLVersion_1_1 = false;
 bool GLVersion_1_2 = false;
 bool GLUVersion_1_1 = false;
 bool GLUVersion_1_2 = false;
+
+bool GLCoreProfile = false;
+bool GLCompatibilityProfile = false;
+bool GLDebugContext = false;
+bool GLForwardCompatibleContext = false;
+bool GLRobustAccessContext = false;
+bool GLNoErrorContext = false;
 
 #define DEFINE_EXTENSION_FLAG(Name) bool Name = false;
 GL_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
@@ -268,6 +276,41 @@ unsigned char PaletteChannelValue(unsigned index, unsigned channelBits, unsigned
     return 0;
   }
   return static_cast<unsigned char>(((index >> channelShift) & mask) * 255 / mask);
+}
+
+unsigned RegistryExtensionIndex(const char* name, std::size_t length) {
+  // Every registry name has more than eight bytes; the slot is taken from its last eight.
+  if (length < 8 || length > 255) {
+    return RegistryExtensionCount;
+  }
+  const unsigned mask = (1u << RegistryExtensionSlotBits) - 1;
+  const std::uint64_t key = (EightBytesAt(name + length - 8) ^ length) * 0x9E3779B97F4A7C15ull;
+  for (unsigned slot = static_cast<unsigned>(key >> (64 - RegistryExtensionSlotBits));
+       RegistryExtensionSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const unsigned index = RegistryExtensionSlots[slot] - 1u;
+    if (RegistryExtensionNameLengths[index] == length &&
+        std::memcmp(RegistryExtensionNames[index], name, length) == 0) {
+      return index;
+    }
+  }
+  return RegistryExtensionCount;
+}
+
+void RecordRegistryExtensions(const char* text, std::size_t length, unsigned first, unsigned end,
+                              bool* listed) {
+  const char* name = text;
+  const char* const textEnd = text + length;
+  for (;;) {
+    const char* const nameEnd = NextSpace(name, textEnd);
+    const unsigned index = RegistryExtensionIndex(name, static_cast<std::size_t>(nameEnd - name));
+    if (index >= first && index < end) {
+      listed[index] = true;
+    }
+    if (nameEnd == textEnd) {
+      return;
+    }
+    name = nameEnd + 1;
+  }
 }
 
 } // namespace OpenGL

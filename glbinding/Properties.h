@@ -4,6 +4,8 @@
 // layout of its pixel formats. Nothing here needs the Windows headers, so this part also builds
 // and is tested on other hosts.
 
+#include "GLRegistryFlags.h"
+
 #include <string>
 
 namespace OpenGL {
@@ -14,6 +16,15 @@ extern bool GLVersion_1_1;
 extern bool GLVersion_1_2;
 extern bool GLUVersion_1_1;
 extern bool GLUVersion_1_2;
+
+// The kind of context that LoadGLFunctions found current, where the context reports it (its
+// profile from OpenGL 3.2, its flags from 3.0); all false otherwise and after an unload.
+extern bool GLCoreProfile;
+extern bool GLCompatibilityProfile;
+extern bool GLDebugContext;
+extern bool GLForwardCompatibleContext;
+extern bool GLRobustAccessContext;
+extern bool GLNoErrorContext;
 
 // The extensions recorded, in their query order; each flag bears the extension's name.
 #define GL_EXTENSION_FLAGS(X)                                                                      \

@@ -3,6 +3,7 @@
 
 #include "BindingTestFlags.h"
 #include "Properties.h"
+#include "RegistryTables.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,35 @@ TEST(BindingProperties, ExtensionFlagsMatchWholeNamesOnly) {
     SetEveryFlag(true);
     RecordImplementationProperties("1.1", glText, gluPresent, "1.2", gluText);
     EXPECT_EQ(flagged, ExtensionsFlagged());
+  }
+}
+
+TEST(BindingProperties, TheRegistryRecordingMarksWholeNamesOfItsOwnRange) {
+  // The list, the range (GL names or WGL names), the names then marked.
+  const unsigned gl = RegistryGLExtensionCount;
+  const unsigned all = RegistryExtensionCount;
+  const std::tuple<std::string, unsigned, unsigned, std::set<std::string>> cases[] = {
+      {"GL_ARB_debug_output GL_KHR_debug", 0, gl, {"GL_ARB_debug_output", "GL_KHR_debug"}},
+      {"GL_KHR_debug  GL_KHR_debug ", 0, gl, {"GL_KHR_debug"}},
+      {"GL_KHR_debugX XGL_KHR_debug GL_KHR_debu gl_khr_debug", 0, gl, {}},
+      {"GL_EXT_texture3D", 0, gl, {"GL_EXT_texture3D"}},
+      {"WGL_ARB_pixel_format GL_KHR_debug", 0, gl, {"GL_KHR_debug"}},
+      {"WGL_ARB_pixel_format GL_KHR_debug", gl, all, {"WGL_ARB_pixel_format"}},
+      {"", 0, all, {}},
+      {std::string("GL_KHR_debug\0GL_ARB_sync", 24), 0, gl, {}},
+  };
+  for (const auto& [text, first, end, marked] : cases) {
+    SCOPED_TRACE(text);
+    std::vector<unsigned char> listed(all, 0);
+    RecordRegistryExtensions(text.data(), text.size(), first, end,
+                             reinterpret_cast<bool*>(listed.data()));
+    std::set<std::string> names;
+    for (unsigned index = 0; index < all; ++index) {
+      if (listed[index]) {
+        names.insert(RegistryExtensionNames[index]);
+      }
+    }
+    EXPECT_EQ(marked, names);
   }
 }
 

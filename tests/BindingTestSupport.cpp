@@ -157,6 +157,26 @@ UINT FakeErrorModeAtLoad() {
   return get ? get() : 0;
 }
 
+void SetFakeInteger(GLenum name, int value) {
+  if (const auto set = FixtureExport<void (*)(unsigned, int)>("OpenGL.DLL", "FixtureSetInteger")) {
+    set(name, value);
+  }
+}
+
+void SetFakeIndexedExtensions(const char* names) {
+  if (const auto set =
+          FixtureExport<void (*)(const char*)>("OpenGL.DLL", "FixtureSetIndexedExtensions")) {
+    set(names);
+  }
+}
+
+void SetFakeWGLExtensions(const char* names) {
+  if (const auto set =
+          FixtureExport<void (*)(const char*)>("OpenGL.DLL", "FixtureSetWGLExtensions")) {
+    set(names);
+  }
+}
+
 HDC OpenWindowDC() {
   // A window of the system's own STATIC class: no class of ours to register, never shown.
   TestWindow = CreateWindowExA(0, "STATIC", "Binding test", WS_POPUP, 0, 0, 64, 64, nullptr,

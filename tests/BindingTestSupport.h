@@ -49,6 +49,11 @@ void SetFakePixelFormatOf(HDC dc, int format);
 void SetFakeProcAddress(const char* name, INT_PTR address);
 INT_PTR FakeProcAddress(const char* name, int format);
 UINT FakeErrorModeAtLoad();
+void SetFakeInteger(GLenum name, int value);
+// Names separated by spaces that glGetStringi gives (GL_NUM_EXTENSIONS of them); null for none.
+void SetFakeIndexedExtensions(const char* names);
+// The WGL extension list; null: wglGetProcAddress offers no function that gives one.
+void SetFakeWGLExtensions(const char* names);
 
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();

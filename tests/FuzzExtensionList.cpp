@@ -1,8 +1,10 @@
 // Any bytes as an extension text from the driver: whether a name is listed must agree with a
 // plain split of the text at its spaces, for the recorded names, for every word of the text and
-// for the names one character longer or shorter than a word.
+// for the names one character longer or shorter than a word; and so must the registry's flags,
+// recorded from the text in one pass.
 
 #include "Properties.h"
+#include "RegistryTables.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -89,5 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GL_EXTENSION_FLAGS(CHECK_FLAG)
   GLU_EXTENSION_FLAGS(CHECK_FLAG)
 #undef CHECK_FLAG
+
+  // Every registry name in the GL half of the table, none of the WGL half, and only words.
+  std::vector<unsigned char> listed(OpenGL::RegistryExtensionCount, 0);
+  OpenGL::RecordRegistryExtensions(text.data(), text.size(), 0, OpenGL::RegistryGLExtensionCount,
+                                   reinterpret_cast<bool*>(listed.data()));
+  for (unsigned index = 0; index < OpenGL::RegistryExtensionCount; ++index) {
+    const bool expected = index < OpenGL::RegistryGLExtensionCount &&
+                          ReferenceListed(textWords, OpenGL::RegistryExtensionNames[index]);
+    if ((listed[index] != 0) != expected) {
+      std::fprintf(stderr, "The registry flag %s differs from the reference\n",
+                   OpenGL::RegistryExtensionNames[index]);
+      std::abort();
+    }
+  }
   return 0;
 }

@@ -22,7 +22,7 @@ foreach(library gtest gtest_main)
   target_compile_options(${library} PRIVATE -Wno-error ${sanitizers})
 endforeach()
 
-add_executable(PropertiesTest ${source}/glbinding/Properties.cpp
+add_executable(PropertiesTest ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
                               ${source}/tests/BindingTestProperties.cpp ${source}/tests/RotationTest.cpp)
 target_include_directories(PropertiesTest PRIVATE ${source}/glbinding ${source}/app)
 target_compile_options(PropertiesTest PRIVATE ${sanitizers})
@@ -36,7 +36,7 @@ set_tests_properties(Properties PROPERTIES ENVIRONMENT
 # that once failed stays in its corpus under tests/corpus/ and is replayed at every run.
 set(QUENDRIL_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the tests")
 foreach(target VersionText ExtensionList PaletteEntries)
-  add_executable(Fuzz${target} ${source}/glbinding/Properties.cpp
+  add_executable(Fuzz${target} ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
                                ${source}/tests/Fuzz${target}.cpp)
   target_include_directories(Fuzz${target} PRIVATE ${source}/glbinding)
   target_compile_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined
@@ -47,4 +47,13 @@ foreach(target VersionText ExtensionList PaletteEntries)
                    ${source}/tests/corpus/${target} ${CMAKE_BINARY_DIR}/fuzz/${target}
                    ${QUENDRIL_FUZZ_SECONDS})
   set_tests_properties(Fuzz.${target} PROPERTIES TIMEOUT 600)
+endforeach()
+
+# The registry's generator on a fixture registry of its own, and the committed generated files
+# against what the installed registry (Debian's khronos-api) gives today.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(case fixture current)
+  add_test(NAME Registry.${case} COMMAND ${Python3_EXECUTABLE}
+                                         ${source}/tests/RegistryGeneratorTest.py ${case}
+                                         --source ${source})
 endforeach()

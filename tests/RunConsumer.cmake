@@ -111,11 +111,11 @@ elseif(STEP STREQUAL "OtherMajor")
     if(configured EQUAL 0)
       message(FATAL_ERROR "A request for QuendrilGL ${version} was accepted")
     endif()
-    # Refused for its version, not missed: the installed 1.0.0 was considered.
+    # Refused for its version, not missed: the installed package was considered.
     string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
     string(REPLACE "." "\\." pattern "requested version \"${version}\"")
-    if(NOT flat MATCHES "${pattern}"
-       OR NOT flat MATCHES "QuendrilGLConfig\\.cmake, version: 1\\.0\\.0")
+    string(REPLACE "." "\\." installed "QuendrilGLConfig.cmake, version: ${PACKAGE_VERSION}")
+    if(NOT flat MATCHES "${pattern}" OR NOT flat MATCHES "${installed}")
       message(FATAL_ERROR "The installed package was not considered for ${version}")
     endif()
   endforeach()

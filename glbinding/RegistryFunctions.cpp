@@ -1,0 +1,216 @@
+#include "OpenGL.h"
+#include "RegistryTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace OpenGL {
+
+namespace {
+
+// Once a program has asked, each activation on a new pixel format asks again.
+bool RegistryRequested = false;
+// Per command: whether LoadGLFunctions stored into a hand-written table's variable, which it
+// then owns until the next reset; and whether this run has already settled the command.
+std::unique_ptr<bool[]> FilledHandVariable;
+std::unique_ptr<bool[]> Settled;
+std::unique_ptr<bool[]> Listed;
+
+void StoreAt(void* slot, PROC address) {
+  // NOTE: every variable is a function pointer of the same size and representation as PROC.
+  static_assert(sizeof(PROC) == sizeof(void (*)()), "function pointers differ in size");
+  std::memcpy(slot, &address, sizeof address);
+}
+
+bool SlotIsNull(const void* slot) {
+  PROC value = nullptr;
+  std::memcpy(&value, slot, sizeof value);
+  return value == nullptr;
+}
+
+void ResetRegistryState() {
+  if (!FilledHandVariable) {
+    FilledHandVariable.reset(new bool[RegistryCommandCount]());
+    Settled.reset(new bool[RegistryCommandCount]());
+    Listed.reset(new bool[RegistryExtensionCount]());
+  }
+  for (unsigned index = 0; index < RegistryCommandCount; ++index) {
+    if (RegistryCommandOwners[index] == 0 || FilledHandVariable[index]) {
+      StoreAt(RegistryCommandSlots[index], nullptr);
+    }
+    FilledHandVariable[index] = false;
+  }
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (RegistryVersionFlags[index]) {
+      *RegistryVersionFlags[index] = false;
+    }
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (!RegistryExtensionIsHandFlag[index]) {
+      *RegistryExtensionFlags[index] = false;
+    }
+  }
+  GLCoreProfile = false;
+  GLCompatibilityProfile = false;
+  GLDebugContext = false;
+  GLForwardCompatibleContext = false;
+  GLRobustAccessContext = false;
+  GLNoErrorContext = false;
+}
+
+// A hand-written table's variable keeps what its own resolution gave it; only a null one is
+// filled, and remembered as filled so that the next reset clears it again.
+void Settle(unsigned index) {
+  if (Settled[index]) {
+    return;
+  }
+  Settled[index] = true;
+  void* const slot = RegistryCommandSlots[index];
+  if (RegistryCommandOwners[index] != 0) {
+    if (!SlotIsNull(slot)) {
+      return;
+    }
+    PROC address = LookUpGLFunction(RegistryCommandNames[index]);
+    if (address) {
+      StoreAt(slot, address);
+      FilledHandVariable[index] = true;
+    }
+    return;
+  }
+  StoreAt(slot, LookUpGLFunction(RegistryCommandNames[index]));
+}
+
+bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
+  return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
+}
+
+// In a core context the functions that its version's core profile removed stay null.
+void SettleList(const unsigned short* commands, const unsigned short* first, unsigned group,
+                bool core, int major, int minor) {
+  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
+    const unsigned index = commands[at];
+    const int removal = RegistryCommandCoreRemovals[index];
+    if (core && removal != 0 && AtLeast(major, minor, removal / 10, removal % 10)) {
+      continue;
+    }
+    Settle(index);
+  }
+}
+
+template <typename Function>
+Function LookUp(const char* name) {
+  return LookUpGLFunction<Function>(name);
+}
+
+void RecordGLExtensions(int major) {
+  const auto getStringi = LookUp<PFNGLGETSTRINGIPROC>("glGetStringi");
+  // NOTE: from 3.0 the list is read name by name; a core context has no GL_EXTENSIONS text.
+  if (major >= 3 && getStringi && glGetIntegerv) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+      const GLubyte* name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
+      if (name) {
+        const char* text = reinterpret_cast<const char*>(name);
+        const unsigned found = RegistryExtensionIndex(text, std::strlen(text));
+        if (found < RegistryGLExtensionCount) {
+          Listed[found] = true;
+        }
+      }
+    }
+    return;
+  }
+  const GLubyte* text = glGetString ? glGetString(GL_EXTENSIONS) : nullptr;
+  if (text) {
+    const char* list = reinterpret_cast<const char*>(text);
+    RecordRegistryExtensions(list, std::strlen(list), 0, RegistryGLExtensionCount, Listed.get());
+  }
+}
+
+void RecordWGLExtensions() {
+  const char* list = nullptr;
+  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
+    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
+  }
+  if (!list) {
+    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
+      list = ext();
+    }
+  }
+  if (list) {
+    RecordRegistryExtensions(list, std::strlen(list), RegistryGLExtensionCount,
+                             RegistryExtensionCount, Listed.get());
+  }
+}
+
+void RecordContextKind(int major, int minor) {
+  if (!glGetIntegerv) {
+    return;
+  }
+  if (major >= 3) {
+    GLint flags = 0;
+    glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
+    GLForwardCompatibleContext = (flags & GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT) != 0;
+    GLDebugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;
+    GLRobustAccessContext = (flags & GL_CONTEXT_FLAG_ROBUST_ACCESS_BIT) != 0;
+    GLNoErrorContext = (flags & GL_CONTEXT_FLAG_NO_ERROR_BIT) != 0;
+  }
+  if (major > 3 || (major == 3 && minor >= 2)) {
+    GLint mask = 0;
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
+    GLCoreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
+    GLCompatibilityProfile = (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) != 0;
+  }
+}
+
+} // namespace
+
+bool LoadGLFunctions() {
+  RegistryRequested = true;
+  ResetRegistryState();
+  if (!GLLibraryHandle || !wglGetCurrentContext || !wglGetCurrentContext() || !glGetString) {
+    return false;
+  }
+  int major = 0;
+  int minor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  std::fill_n(Listed.get(), RegistryExtensionCount, false);
+  std::fill_n(Settled.get(), RegistryCommandCount, false);
+  RecordGLExtensions(major);
+  RecordWGLExtensions();
+  RecordContextKind(major, minor);
+
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (!AtLeast(major, minor, RegistryVersionNumbers[index][0],
+                 RegistryVersionNumbers[index][1])) {
+      continue;
+    }
+    if (RegistryVersionFlags[index]) {
+      *RegistryVersionFlags[index] = true;
+    }
+    SettleList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, GLCoreProfile, major,
+               minor);
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (!Listed[index]) {
+      continue;
+    }
+    if (!RegistryExtensionIsHandFlag[index]) {
+      *RegistryExtensionFlags[index] = true;
+    }
+    SettleList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
+  }
+  return true;
+}
+
+void ResetRegistryFunctions() {
+  ResetRegistryState();
+  RegistryRequested = false;
+}
+
+bool RegistryFunctionsRequested() {
+  return RegistryRequested;
+}
+
+} // namespace OpenGL

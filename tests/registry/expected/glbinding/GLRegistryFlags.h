@@ -1,0 +1,17 @@
+// Generated from the Khronos registry (the fixture registry)
+// by scripts/generate-registry.py; do not edit.
+// clang-format off
+#pragma once
+
+// One flag per OpenGL version from 1.3 and per extension of the registry, named like
+// it; LoadGLFunctions sets them for the current context, an unload clears them.
+
+namespace OpenGL {
+
+extern bool GLVersion_1_5;
+extern bool GLVersion_3_2;
+
+extern bool GL_KHR_debug;
+extern bool WGL_ARB_create_context;
+
+} // namespace OpenGL
