@@ -49,6 +49,8 @@ void SetFakePixelFormatOf(HDC dc, int format);
 void SetFakeProcAddress(const char* name, INT_PTR address);
 INT_PTR FakeProcAddress(const char* name, int format);
 UINT FakeErrorModeAtLoad();
+// The fake GL call of that name fails from now on, leaving the error code; 0 mends it.
+void SetFakeFailingCall(const char* name, DWORD error);
 
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();
