@@ -174,6 +174,9 @@ void SetFakeWGLExtensions(const char* names) {
   if (const auto set =
           FixtureExport<void (*)(const char*)>("OpenGL.DLL", "FixtureSetWGLExtensions")) {
     set(names);
+  }
+}
+
 void SetFakeFailingCall(const char* name, DWORD error) {
   if (const auto set =
           FixtureExport<void (*)(const char*, DWORD)>("OpenGL.DLL", "FixtureSetFailingCall")) {
