@@ -23,6 +23,10 @@ targets=("$@")
 jobs=$(nproc)
 
 status=0
+echo "== The documents"
+python3 "$ROOT/tests/CheckDocumentsTest.py" || status=1
+python3 "$ROOT/tests/CheckDocuments.py" || status=1
+
 windows_targets=()
 for target in "${targets[@]}"; do
   if [ "$target" = native ]; then
