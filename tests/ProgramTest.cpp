@@ -109,7 +109,7 @@ std::string FileText(const std::string& path) {
 }
 
 // Runs the information program beside the program's copy, its output into files of that
-// folder (not pipes: a helper process of the system may inherit and keep them open). Its exit
+// folder (not pipes: a process the system starts may inherit and keep them open). Its exit
 // code (STILL_ACTIVE when it did not end in time) and what it wrote to standard error.
 std::pair<DWORD, std::string> RunInformationProgram(const std::string& copy) {
   const std::string folder = copy.substr(0, copy.find_last_of('\\'));
