@@ -75,6 +75,11 @@ void UsePlatformFallback(SetPixelFormatProc& variable) {
 // The program's own folder and the system folder, never the current directory, where a
 // planted "OpenGL.DLL" would otherwise be run as the GL library.
 HMODULE LoadTrustedLibrary(const char* name) {
+  // Not every system's loader takes a null name calmly.
+  if (!name) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   HMODULE library = LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
   if (!library && GetLastError() == ERROR_INVALID_PARAMETER) {
     // A system without the search flags refuses them; it only has the plain search.

@@ -45,26 +45,28 @@ extern bool FirstContextPending;
 // The pixel format for which the extension variables were last resolved; 0 for none.
 extern int LastPixelFormat;
 
-// Threads: loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take
-// one lock of the layer and may be called from any thread; of two threads that make the first
-// context after a load at once, one records the properties. LookUpGLFunction and
-// DeactivateGLContext may be called from any thread. The variables, the flags and
-// LastPixelFormat are shared by all threads: ActivateGLContext, QueryImplementationProperties
-// and the Reset and Resolve operations write them unlocked, so call those from one thread at a
-// time, and unload or load another pair only while no other thread calls through a variable.
+// Threads: loading, unloading, making and destroying contexts and their palettes, and the
+// first context's recording of the properties take one lock of the layer, so any thread may
+// call them at any time. The variables, the flags and LastPixelFormat are shared by all threads;
+// what writes them outside the lock says so below ("one thread at a time"). Unload, or load
+// another pair, only while no other thread calls through a variable.
 
 // Loads "OpenGL.DLL" and "GLU.DLL", else "OpenGL32.DLL" and "GLU32.DLL", unless a pair is
-// loaded already. True when both libraries of a pair are loaded.
+// loaded already. True when both libraries of a pair are loaded. Any thread (the lock): of two
+// at once, one loads and the other finds that pair.
 bool LoadGLLibraries();
 // A pair is taken only when its GL library has what a context needs (wglChoosePixelFormat,
 // wglDescribePixelFormat, wglGetPixelFormat, wglCreateContext, wglMakeCurrent, wglDeleteContext
 // and glGetString) and its GLU library exports any GLU function; otherwise both are freed.
+// Any thread (the lock).
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
 // Frees both libraries and the palettes the layer made, sets both tables and every registry
 // variable to null, the registry's flags to false, FirstContextPending to true and
 // LastPixelFormat to 0. The 41 version and extension flags of QueryImplementationProperties stay
-// as the last query set them.
+// as the last query set them. Any thread (the lock), while no other thread draws.
 void UnloadGLLibraries();
+// These four write the variables outside the lock: one thread at a time, and not while another
+// loads or unloads.
 void ResetCoreEntryPoints();
 void ResolveCoreEntryPoints();
 void ResetExtensionEntryPoints();
@@ -73,7 +75,7 @@ void ResolveExtensionEntryPoints();
 
 // Any GL function by its name, for the context current on the calling thread: what
 // wglGetProcAddress gives, else the GL library's own export, else null (also when no library
-// is loaded or the name is null or empty). Changes no variable and no flag.
+// is loaded or the name is null or empty). Changes no variable and no flag. Any thread.
 PROC LookUpGLFunction(const char* name);
 // The same, as the function's own type: LookUpGLFunction<PFNGLGENBUFFERSPROC>("glGenBuffers").
 template <typename Function>
@@ -91,7 +93,8 @@ Function LookUpGLFunction(const char* name) {
 // false. False, with all of them null and false, when no library is loaded or no context is
 // current. From then on ActivateGLContext does it again whenever the pixel format changes,
 // until the next unload. The 41 flags of QueryImplementationProperties are not touched, and a
-// variable of the other tables keeps a value of its own; only a null one is filled.
+// variable of the other tables keeps a value of its own; only a null one is filled. One thread
+// at a time.
 bool LoadGLFunctions();
 
 // Options of a new rendering context, combined with |; NoContextOptions (or {}) for none.
@@ -110,18 +113,25 @@ inline ContextOption operator|(ContextOption left, ContextOption right) {
 // first context after a load is made current to record the implementation properties, and then
 // no context is current on the calling thread; a later call leaves the current context alone.
 // When that context cannot be made current nothing is recorded and the next context is asked.
+// Any thread (the lock): of two that make the first context after a load at once, one records
+// the properties and both get their context.
 HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits);
 // Selects and realizes the colour palette that a palette-managed pixel format needs. The layer
 // deletes it when it makes another for the same device context, when the last context created
-// there since is destroyed, or at unload; never while it is selected.
+// there since is destroyed, or at unload; never while it is selected. Any thread (the lock).
 void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);
 // Makes the context current on this thread and, when that succeeded, re-resolves the extension
-// variables whenever the device context's pixel format differs from the last one.
+// variables whenever the device context's pixel format differs from the last one. One thread at
+// a time: those variables and LastPixelFormat are written outside the lock.
 void ActivateGLContext(HDC dc, HGLRC context);
+// Leaves the calling thread without a current context. Any thread.
 void DeactivateGLContext();
+// Deletes the context, and the layer's palette of its device context once no context made with
+// that palette is left. Any thread (the lock).
 void DestroyGLContext(HGLRC context);
 
-// Sets every version and extension flag from the current context's implementation.
+// Sets every version and extension flag from the current context's implementation. One thread
+// at a time: it writes the flags outside the lock.
 void QueryImplementationProperties();
 
 } // namespace OpenGL

@@ -158,9 +158,9 @@ std::string Printable(const DriverText& text) {
   return text.present ? Printable(text.text) : std::string("(null)");
 }
 
-// The system's one-line message for an error. Its inserts (%1 and so on) are not filled by
-// the system: %1 becomes the subject when there is one, the others go.
-std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
+// The system's one-line message for an error; empty when it has none. Its inserts (%1 and so
+// on) are not filled by the system: %1 becomes the subject when there is one, the others go.
+std::string SystemText(DWORD error, const char* subject = nullptr) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, error, 0, text, sizeof text, nullptr);
@@ -195,10 +195,13 @@ std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
   if (!message.empty() && message.front() == ' ') {
     message.erase(0, 1);
   }
-  if (message.empty()) {
-    message = "error " + std::to_string(error);
-  }
   return message;
+}
+
+// The same, or "error N" where the system has no text.
+std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
+  const std::string message = SystemText(error, subject);
+  return message.empty() ? "error " + std::to_string(error) : message;
 }
 
 // NOTE: the layer keeps no record of why a load failed, so each file is loaded once more here
@@ -479,8 +482,10 @@ std::string ContextFailure() {
     return "no context";
   }
   std::string text = std::string(ContextStep) + " failed (error " + std::to_string(ContextError);
-  if (ContextError) {
-    text += ": " + ErrorMessage(ContextError);
+  // A code the system has no text for is not given twice.
+  const std::string message = ContextError ? SystemText(ContextError) : std::string();
+  if (!message.empty()) {
+    text += ": " + message;
   }
   return text + ")";
 }

@@ -336,6 +336,13 @@ TEST_F(BindingContexts, APaletteFormatGetsItsPaletteSelected) {
 
 TEST_F(BindingContexts, ContextsOnAPaletteFormatLeaveAtMostOnePalette) {
   ASSERT_TRUE(LoadFakePair());
+  WatchFakePalettes();
+  const int madeBefore = FixturePalettesMade();
+  const int deletedBefore = FixturePalettesDeleted();
+  // What the fake saw made and not deleted since the start of the case.
+  const auto livePalettesCounted = [=] {
+    return (FixturePalettesMade() - madeBefore) - (FixturePalettesDeleted() - deletedBefore);
+  };
   HDC dc = OpenMemoryDC();
   SetFakeChosenFormat(4);
   SetFakeDescription(4, PaletteFormat(PFD_NEED_PALETTE, 8, 3, 0, 3, 3, 2, 6));
@@ -353,6 +360,8 @@ TEST_F(BindingContexts, ContextsOnAPaletteFormatLeaveAtMostOnePalette) {
                          [](HGDIOBJ palette) { return GetObjectType(palette) == OBJ_PAL; });
   };
   EXPECT_EQ(1, livePalettes());
+  EXPECT_EQ(1000, FixturePalettesMade() - madeBefore);
+  EXPECT_EQ(1, livePalettesCounted());
   const HGDIOBJ selected = GetCurrentObject(dc, OBJ_PAL);
   EXPECT_NE(stock, selected);
   EXPECT_EQ(OBJ_PAL, GetObjectType(selected));
@@ -363,18 +372,23 @@ TEST_F(BindingContexts, ContextsOnAPaletteFormatLeaveAtMostOnePalette) {
   }
   EXPECT_EQ(selected, GetCurrentObject(dc, OBJ_PAL));
   EXPECT_EQ(1, livePalettes());
+  EXPECT_EQ(1, livePalettesCounted());
   DestroyGLContext(contexts.back());
   EXPECT_EQ(stock, GetCurrentObject(dc, OBJ_PAL));
   EXPECT_EQ(0, livePalettes());
+  EXPECT_EQ(0, livePalettesCounted());
 
   // One that no context is destroyed for goes at unload.
   SetFakeContextResult(MadeUpContext);
   ASSERT_EQ(MadeUpContext, CreateGLContext(dc, DoubleBuffered, 8, 0));
   const HGDIOBJ last = GetCurrentObject(dc, OBJ_PAL);
   ASSERT_EQ(OBJ_PAL, GetObjectType(last));
+  EXPECT_EQ(1001, FixturePalettesMade() - madeBefore);
+  EXPECT_EQ(1, livePalettesCounted());
   UnloadGLLibraries();
   EXPECT_EQ(stock, GetCurrentObject(dc, OBJ_PAL));
   EXPECT_EQ(0u, GetObjectType(last));
+  EXPECT_EQ(0, livePalettesCounted());
   CloseTestDC(dc);
 }
 

@@ -181,6 +181,24 @@ TEST_F(BindingLoading, APairWithoutWhatAContextNeedsIsFreedWholeAndTheNextTried)
   EXPECT_EQ(std::vector<std::string>{}, SetEntryPoints());
 }
 
+TEST_F(BindingLoading, ANullOrEmptyFileNameLoadsNothing) {
+  UseScenario("pair");
+  const std::pair<const char*, const char*> cases[] = {{nullptr, "GLU.DLL"},
+                                                       {"OpenGL.DLL", nullptr},
+                                                       {nullptr, nullptr},
+                                                       {"", "GLU.DLL"},
+                                                       {"OpenGL.DLL", ""}};
+  for (const auto& [gl, glu] : cases) {
+    SCOPED_TRACE(std::string(gl ? gl : "(null)") + " " + (glu ? glu : "(null)"));
+    EXPECT_FALSE(LoadGLLibraryPair(gl, glu));
+    EXPECT_EQ(nullptr, GLLibraryHandle);
+    EXPECT_EQ(nullptr, GLULibraryHandle);
+    EXPECT_EQ(nullptr, GetModuleHandleA("OpenGL.DLL")) << "not freed";
+    EXPECT_EQ(nullptr, GetModuleHandleA("GLU.DLL")) << "not freed";
+    EXPECT_EQ(std::vector<std::string>{}, SetEntryPoints());
+  }
+}
+
 TEST_F(BindingLoading, ALibraryWithPartOfOpenGL11IsTaken) {
   UseScenario("gl-without-some-frame-functions");
   ASSERT_TRUE(LoadGLLibraries());

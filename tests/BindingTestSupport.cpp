@@ -184,6 +184,20 @@ void SetFakeFailingCall(const char* name, DWORD error) {
   }
 }
 
+void WatchFakePalettes() {
+  if (const auto watch = FixtureExport<void (*)()>("OpenGL.DLL", "FixtureWatchPalettes")) {
+    watch();
+  }
+}
+
+int FixturePalettesMade() {
+  return std::atoi(EnvironmentText("FIXTURE_PALETTES_MADE").c_str());
+}
+
+int FixturePalettesDeleted() {
+  return std::atoi(EnvironmentText("FIXTURE_PALETTES_DELETED").c_str());
+}
+
 HDC OpenWindowDC() {
   // A window of the system's own STATIC class: no class of ours to register, never shown.
   TestWindow = CreateWindowExA(0, "STATIC", "Binding test", WS_POPUP, 0, 0, 64, 64, nullptr,

@@ -56,6 +56,11 @@ void SetFakeIndexedExtensions(const char* names);
 void SetFakeWGLExtensions(const char* names);
 // The fake GL call of that name fails from now on, leaving the error code; 0 mends it.
 void SetFakeFailingCall(const char* name, DWORD error);
+// From now on until the fake GL is freed, it counts the palettes this program makes and
+// deletes; the counts outlive it.
+void WatchFakePalettes();
+int FixturePalettesMade();
+int FixturePalettesDeleted();
 
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();

@@ -20,7 +20,9 @@ void OnTwoThreadsAtOnce(const std::function<void(int)>& work) {
   std::atomic<int> ready{0};
   const auto thread = [&](int number) {
     ++ready;
+    // Yielding, so that a busy machine still runs the thread that is not there yet.
     while (ready.load() < 2) {
+      std::this_thread::yield();
     }
     work(number);
   };

@@ -18,8 +18,10 @@ target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_r
 add_dependencies(BindingTest BindingFixtures)
 
 add_test(NAME Binding COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*:BindingThreads.*)
+# Each takes a few seconds; the limit ends one that waits for ever instead of failing.
 foreach(case IN ITEMS LoadingAndUnloading TheFirstContext)
   add_test(NAME BindingThreads.${case} COMMAND BindingTest --gtest_filter=BindingThreads.${case}*)
+  set_tests_properties(BindingThreads.${case} PROPERTIES TIMEOUT 120)
 endforeach()
 # Wine's own GL and GLU libraries made unloadable, so that no pair can be loaded (only Wine can
 # be told so). The escaped semicolons stay inside the one value instead of splitting CMake's list.

@@ -310,8 +310,9 @@ def case_options(options):
 
 
 def failure_line(step):
-    return (r"QuendrilGLInfo: no rendering context can be made: %s failed \(error 2000: [^%%]+\)"
-            % step)
+    # The system's text where it has one (Wine has none for 2000), never the code again.
+    return (r"QuendrilGLInfo: no rendering context can be made: %s failed "
+            r"\(error 2000(: (?!error )[^%%]+)?\)" % step)
 
 
 def lines_in(section, wanted):

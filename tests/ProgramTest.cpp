@@ -1,11 +1,16 @@
 // Starts the real program as a user would and watches it from outside: its window, how it reacts
-// to keys and to each way of closing, and the messages it shows when it cannot start.
+// to keys and to each way of closing, and the messages it shows when it cannot start. Beside
+// fake libraries that misbehave, the binding layer in this process and the information program
+// are asked too.
 #include <windows.h>
+
+#include "OpenGL.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -56,8 +61,9 @@ RunningProgram StartProgram(const char* builtPath, DWORD& processId, DWORD& thre
   return RunningProgram(started.hProcess, EndLeftover);
 }
 
-// A copy of the program in a folder of its own beside the fake libraries of a scenario, where
-// it finds them first; empty when it cannot be made. RemoveCopy takes it away again.
+// A copy of the program and of the information program in a folder of their own beside the
+// fake libraries of a scenario, where they find them first; the program's path, or empty when
+// the copy cannot be made. RemoveCopy takes it away again.
 std::string CopyBesideFakes(const char* scenario, int number) {
   std::string program = WindowsPath(QUENDRIL_PROGRAM);
   std::string folder =
@@ -65,7 +71,9 @@ std::string CopyBesideFakes(const char* scenario, int number) {
   std::string fakes = WindowsPath(std::string(FIXTURE_ROOT) + "/" + scenario);
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string copy = folder + "\\Quendril.exe";
-  bool copied = CopyFileA(program.c_str(), copy.c_str(), FALSE);
+  bool copied = CopyFileA(program.c_str(), copy.c_str(), FALSE) &&
+                CopyFileA(WindowsPath(INFO_PROGRAM).c_str(),
+                          (folder + "\\QuendrilGLInfo.exe").c_str(), FALSE);
   for (const char* library : {"OpenGL.DLL", "GLU.DLL"}) {
     copied = copied &&
              CopyFileA((fakes + "\\" + library).c_str(), (folder + "\\" + library).c_str(), FALSE);
@@ -75,10 +83,66 @@ std::string CopyBesideFakes(const char* scenario, int number) {
 
 void RemoveCopy(const std::string& copy) {
   const std::string folder = copy.substr(0, copy.find_last_of('\\'));
-  for (const char* file : {"Quendril.exe", "OpenGL.DLL", "GLU.DLL"}) {
+  for (const char* file : {"Quendril.exe", "QuendrilGLInfo.exe", "OpenGL.DLL", "GLU.DLL",
+                           "info-out.txt", "info-err.txt"}) {
     DeleteFileA((folder + "\\" + file).c_str());
   }
   RemoveDirectoryA(folder.c_str());
+}
+
+DWORD WaitForExitCode(HANDLE process);
+
+std::string FileText(const std::string& path) {
+  std::string text;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return text;
+  }
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+    text.append(buffer, read);
+  }
+  CloseHandle(file);
+  return text;
+}
+
+// Runs the information program beside the program's copy, its output into files of that
+// folder (not pipes: a process the system starts may inherit and keep them open). Its exit
+// code (STILL_ACTIVE when it did not end in time) and what it wrote to standard error.
+std::pair<DWORD, std::string> RunInformationProgram(const std::string& copy) {
+  const std::string folder = copy.substr(0, copy.find_last_of('\\'));
+  const std::string tool = folder + "\\QuendrilGLInfo.exe";
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE out = CreateFileA((folder + "\\info-out.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                           &inherited, CREATE_ALWAYS, 0, nullptr);
+  HANDLE err = CreateFileA((folder + "\\info-err.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                           &inherited, CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nullptr;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION started = {};
+  std::string commandLine = "\"" + tool + "\"";
+  DWORD exitCode = STILL_ACTIVE;
+  if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
+      CreateProcessA(tool.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                     folder.c_str(), &startup, &started)) {
+    CloseHandle(started.hThread);
+    exitCode = WaitForExitCode(started.hProcess);
+    EndLeftover(started.hProcess);
+  }
+  for (HANDLE file : {out, err}) {
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+    }
+  }
+  std::string errors = FileText(folder + "\\info-err.txt");
+  errors.erase(std::remove(errors.begin(), errors.end(), '\r'), errors.end());
+  return {exitCode, errors};
 }
 
 DWORD SearchedProcess = 0;
@@ -354,55 +418,183 @@ TEST(ProgramWithoutLibraries, TellsWhatItTriedAndEndsWithNonZero) {
   EXPECT_NE(exitCode, static_cast<DWORD>(STILL_ACTIVE)) << "it did not end";
 }
 
+namespace {
+
+// What the binding layer in this process answers beside the fakes of a scenario: which GL
+// library it took, whether it made a context, and whether the first context's properties are
+// recorded (false: still pending).
+struct LayerAnswer {
+  std::string library;
+  bool context;
+  bool recorded;
+};
+
+bool operator==(const LayerAnswer& left, const LayerAnswer& right) {
+  return left.library == right.library && left.context == right.context &&
+         left.recorded == right.recorded;
+}
+
+std::ostream& operator<<(std::ostream& stream, const LayerAnswer& answer) {
+  return stream << "{" << answer.library << ", context " << answer.context << ", recorded "
+                << answer.recorded << "}";
+}
+
+// The fakes answer as the environment says when they are loaded, here as in the programs.
+LayerAnswer AskTheLayer(const char* scenario) {
+  const std::string folder = WindowsPath(std::string(FIXTURE_ROOT) + "/" + scenario);
+  const std::wstring wideFolder(folder.begin(), folder.end());
+  const DLL_DIRECTORY_COOKIE cookie = AddDllDirectory(wideFolder.c_str());
+  LayerAnswer answer = {"none", false, false};
+  // A window of the system's own STATIC class: a pixel format can be set once per window.
+  HWND window = CreateWindowExA(0, "STATIC", "Layer", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  HDC dc = window ? GetDC(window) : nullptr;
+  if (cookie && dc && OpenGL::LoadGLLibraries()) {
+    answer.library = OpenGL::GLLibraryHandle == GetModuleHandleA("OpenGL.DLL")     ? "OpenGL.DLL"
+                     : OpenGL::GLLibraryHandle == GetModuleHandleA("OpenGL32.DLL") ? "OpenGL32.DLL"
+                                                                                   : "another";
+    HGLRC context = OpenGL::CreateGLContext(dc, OpenGL::DoubleBuffered, 0, 0);
+    answer.context = context != nullptr;
+    answer.recorded = !OpenGL::FirstContextPending;
+    OpenGL::DestroyGLContext(context);
+  }
+  OpenGL::UnloadGLLibraries();
+  if (dc) {
+    ReleaseDC(window, dc);
+  }
+  if (window) {
+    DestroyWindow(window);
+  }
+  if (cookie) {
+    RemoveDllDirectory(cookie);
+  }
+  return answer;
+}
+
+// One misbehaviour of the fakes and what each of the three answers to it.
+struct Misbehaviour {
+  const char* scenario;
+  // FIXTURE_FAIL: the fake GL calls that fail, with error 2000 (ERROR_INVALID_PIXEL_FORMAT).
+  const char* failing;
+  // FIXTURE_PIXEL_FORMAT_COUNT: how many pixel formats the fake claims; empty for its own.
+  const char* formatCount;
+  LayerAnswer layer;
+  // The program's one message (null: it draws, and ends with 0 when closed) and exit code.
+  const char* message;
+  DWORD exitCode;
+  // The information program's exit code and the start of its one line on standard error
+  // (empty: none).
+  DWORD infoExitCode;
+  const char* infoError;
+};
+
+const char* const NoFormat = "OpenGL cannot draw in the window: no pixel format could be chosen "
+                             "and set for it (ChoosePixelFormat or SetPixelFormat failed).";
+
+const Misbehaviour Misbehaviours[] = {
+    // Exports missing: a pair without what a context needs gives way to the system's.
+    {"empty-gl", "", "", {"OpenGL32.DLL", true, true}, nullptr, 0, 0, ""},
+    {"empty-glu", "", "", {"OpenGL32.DLL", true, true}, nullptr, 0, 0, ""},
+    // A mini-driver without some of OpenGL 1.1 is taken; the program cannot draw with it.
+    {"gl-without-some-frame-functions",
+     "",
+     "",
+     {"OpenGL.DLL", true, true},
+     "OpenGL lacks functions that Quendril draws with: glHint glRotatef glNormal3f.",
+     1,
+     0,
+     ""},
+    // The fake as it is, and claiming 2^31-1 pixel formats (read up to a cap).
+    {"pair-own-setpixelformat", "", "", {"OpenGL.DLL", true, true}, nullptr, 0, 0, ""},
+    {"pair-own-setpixelformat", "", "2147483647", {"OpenGL.DLL", true, true}, nullptr, 0, 0, ""},
+    // Failing calls.
+    {"pair-own-setpixelformat",
+     "wglChoosePixelFormat SetPixelFormat wglCreateContext",
+     "",
+     {"OpenGL.DLL", false, false},
+     NoFormat,
+     1,
+     3,
+     "QuendrilGLInfo: no rendering context can be made: the pixel format choice failed (error "
+     "2000"},
+    {"pair-own-setpixelformat",
+     "SetPixelFormat wglCreateContext",
+     "",
+     {"OpenGL.DLL", false, false},
+     NoFormat,
+     1,
+     3,
+     "QuendrilGLInfo: no rendering context can be made: SetPixelFormat failed (error 2000"},
+    {"pair-own-setpixelformat",
+     "wglCreateContext",
+     "",
+     {"OpenGL.DLL", false, false},
+     "OpenGL cannot draw in the window: wglCreateContext made no rendering context.",
+     1,
+     3,
+     "QuendrilGLInfo: no rendering context can be made: wglCreateContext failed (error 2000"},
+    {"pair-own-setpixelformat",
+     "wglMakeCurrent",
+     "",
+     {"OpenGL.DLL", true, false},
+     "OpenGL cannot draw in the window: wglMakeCurrent could not make its rendering context "
+     "current.",
+     1,
+     3,
+     "QuendrilGLInfo: no rendering context can be made: wglMakeCurrent failed (error 2000"},
+};
+
+} // namespace
+
 // Beside libraries of its own that load but lack functions or fail a call (chosen through the
-// fake's environment), it either draws with the next pair or says why it cannot and ends.
-TEST(ProgramWithFakeLibraries, DrawsWithAPairThatServesOrTellsWhyNotAndEndsWithNonZero) {
-  const std::string noFormat = "OpenGL cannot draw in the window: no pixel format could be chosen "
-                               "and set for it (ChoosePixelFormat or SetPixelFormat failed).";
-  // The scenario, the calls of the fake GL that fail, and the message (null: it draws).
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"empty-gl", "", nullptr},
-      {"empty-glu", "", nullptr},
-      {"gl-without-some-frame-functions", "",
-       "OpenGL lacks functions that Quendril draws with: glHint glRotatef glNormal3f."},
-      {"pair-own-setpixelformat", "wglChoosePixelFormat SetPixelFormat wglCreateContext",
-       noFormat.c_str()},
-      {"pair-own-setpixelformat", "SetPixelFormat wglCreateContext", noFormat.c_str()},
-      {"pair-own-setpixelformat", "wglCreateContext",
-       "OpenGL cannot draw in the window: wglCreateContext made no rendering context."},
-      {"pair-own-setpixelformat", "wglMakeCurrent",
-       "OpenGL cannot draw in the window: wglMakeCurrent could not make its rendering context "
-       "current."},
-  };
+// fake's environment), the layer takes the next pair or answers no context, the program draws
+// or says why it cannot and ends with 1, and the information program names the failed step.
+TEST(ProgramWithFakeLibraries, EachMisbehaviourIsAnsweredByTheLayerTheProgramAndTheInformation) {
   int number = 0;
-  for (const auto& [scenario, failing, message] : cases) {
-    SCOPED_TRACE(std::string(scenario) + ", failing: " + failing);
-    const std::string copy = CopyBesideFakes(scenario, ++number);
-    ASSERT_FALSE(copy.empty()) << "the program and its fakes could not be copied";
-    SetEnvironmentVariableA("FIXTURE_FAIL", *failing ? failing : nullptr);
+  for (const Misbehaviour& fault : Misbehaviours) {
+    SCOPED_TRACE(std::string(fault.scenario) + ", failing: " + fault.failing +
+                 ", formats: " + fault.formatCount);
+    const std::string copy = CopyBesideFakes(fault.scenario, ++number);
+    ASSERT_FALSE(copy.empty()) << "the programs and their fakes could not be copied";
+    SetEnvironmentVariableA("FIXTURE_FAIL", *fault.failing ? fault.failing : nullptr);
+    SetEnvironmentVariableA("FIXTURE_PIXEL_FORMAT_COUNT",
+                            *fault.formatCount ? fault.formatCount : nullptr);
+
+    EXPECT_EQ(fault.layer, AskTheLayer(fault.scenario));
+
+    const auto [infoExitCode, infoError] = RunInformationProgram(copy);
+    EXPECT_EQ(fault.infoExitCode, infoExitCode) << infoError;
+    if (*fault.infoError) {
+      EXPECT_EQ(0u, infoError.find(fault.infoError)) << infoError;
+      EXPECT_EQ(infoError.find('\n'), infoError.size() - 1) << "not one line: " << infoError;
+      EXPECT_EQ(std::string::npos, infoError.find("%1")) << infoError;
+      // A code the system has no text for is given once, not again as its own text.
+      EXPECT_EQ(std::string::npos, infoError.find(": error ")) << infoError;
+    } else {
+      EXPECT_EQ("", infoError);
+    }
+
     DWORD processId = 0, threadId = 0;
     RunningProgram program = StartProgram(copy.c_str(), processId, threadId);
     SetEnvironmentVariableA("FIXTURE_FAIL", nullptr);
+    SetEnvironmentVariableA("FIXTURE_PIXEL_FORMAT_COUNT", nullptr);
     ASSERT_TRUE(program) << "CreateProcessA failed: " << GetLastError();
-    if (message) {
+    if (fault.message) {
       HWND box = WaitForMessageBox(program.get(), processId);
       EXPECT_TRUE(box) << "no message box";
       if (box) {
-        EXPECT_EQ(message, MessageBoxText(box));
+        EXPECT_EQ(fault.message, MessageBoxText(box));
         EXPECT_FALSE(FindProcessWindow(processId, "glClass")) << "its window outlived the start";
         PressOk(box);
       }
-      const DWORD exitCode = WaitForExitCode(program.get());
-      EXPECT_NE(exitCode, 0u);
-      EXPECT_NE(exitCode, static_cast<DWORD>(STILL_ACTIVE)) << "it did not end";
     } else {
       HWND window = WaitForMainWindow(program.get(), processId);
       EXPECT_TRUE(window) << "no shown window of class glClass";
       if (window) {
         EXPECT_TRUE(CloseByCloseMessage(window, threadId));
-        EXPECT_EQ(WaitForExitCode(program.get()), 0u);
       }
     }
+    EXPECT_EQ(fault.exitCode, WaitForExitCode(program.get()));
     program.reset();
     RemoveCopy(copy);
   }

@@ -4,11 +4,13 @@ add_executable(ProgramRegisterClassFirst WIN32 ProgramRegisterClassFirst.cpp)
 target_compile_definitions(ProgramRegisterClassFirst PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_libraries(ProgramRegisterClassFirst PRIVATE demo)
 
-quendril_test(ProgramTest SOURCES ProgramTest.cpp)
+# Beside the fake libraries it also asks the binding layer itself and the information program.
+quendril_test(ProgramTest SOURCES ProgramTest.cpp LIBRARIES QuendrilGL::OpenGL gdi32 user32)
 target_compile_definitions(
   ProgramTest PRIVATE QUENDRIL_PROGRAM="$<TARGET_FILE:Quendril>"
-                      REGISTER_CLASS_FIRST_PROGRAM="$<TARGET_FILE:ProgramRegisterClassFirst>")
-add_dependencies(ProgramTest Quendril ProgramRegisterClassFirst BindingFixtures)
+                      REGISTER_CLASS_FIRST_PROGRAM="$<TARGET_FILE:ProgramRegisterClassFirst>"
+                      INFO_PROGRAM="$<TARGET_FILE:QuendrilGLInfo>")
+add_dependencies(ProgramTest Quendril ProgramRegisterClassFirst QuendrilGLInfo BindingFixtures)
 target_compile_definitions(ProgramTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 
 # They share the one display and find windows by class and caption: one at a time.
