@@ -7,6 +7,7 @@
 
 #include "BenchReport.h"
 #include "OpenGL.h"
+#include "PropertyRules.h"
 #include "PerNameScan.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ std::string SyntheticText(std::size_t size, std::uint32_t variant) {
       "direct",  "state",   "access", "mirror",      "clamp", "cube",        "map"};
   static const char* const Wanted[] = {
 #define WANTED_NAME(Name) #Name,
-      GL_EXTENSION_FLAGS(WANTED_NAME)
+      QUENDRILGL_GL_EXTENSION_FLAGS(WANTED_NAME)
 #undef WANTED_NAME
   };
   RandomState = variant * 2654435761u + 1;

@@ -1,4 +1,4 @@
-#include "Properties.h"
+#include "PropertyRules.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -22,8 +22,8 @@ bool GLRobustAccessContext = false;
 bool GLNoErrorContext = false;
 
 #define DEFINE_EXTENSION_FLAG(Name) bool Name = false;
-GL_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
-GLU_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
+QUENDRILGL_GL_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
+QUENDRILGL_GLU_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
 #undef DEFINE_EXTENSION_FLAG
 
 namespace {
@@ -53,15 +53,15 @@ bool VersionAtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
 
 // Every extension flag with its name, the GL ones first, in declaration order.
 #define EXTENSION_NAME(Name) #Name,
-constexpr const char* ExtensionNames[] = {GL_EXTENSION_FLAGS(EXTENSION_NAME)
-                                              GLU_EXTENSION_FLAGS(EXTENSION_NAME)};
+constexpr const char* ExtensionNames[] = {QUENDRILGL_GL_EXTENSION_FLAGS(EXTENSION_NAME)
+                                              QUENDRILGL_GLU_EXTENSION_FLAGS(EXTENSION_NAME)};
 #undef EXTENSION_NAME
 #define EXTENSION_FLAG(Name) &Name,
-bool* const ExtensionFlags[] = {GL_EXTENSION_FLAGS(EXTENSION_FLAG)
-                                    GLU_EXTENSION_FLAGS(EXTENSION_FLAG)};
+bool* const ExtensionFlags[] = {QUENDRILGL_GL_EXTENSION_FLAGS(EXTENSION_FLAG)
+                                    QUENDRILGL_GLU_EXTENSION_FLAGS(EXTENSION_FLAG)};
 #undef EXTENSION_FLAG
 #define COUNT_EXTENSION(Name) +1
-constexpr std::size_t GLExtensionCount = 0 GL_EXTENSION_FLAGS(COUNT_EXTENSION);
+constexpr std::size_t GLExtensionCount = 0 QUENDRILGL_GL_EXTENSION_FLAGS(COUNT_EXTENSION);
 #undef COUNT_EXTENSION
 constexpr std::size_t ExtensionCount = sizeof(ExtensionNames) / sizeof(ExtensionNames[0]);
 

@@ -1,4 +1,4 @@
-#include "OpenGL.h"
+#include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // texts, the flags, the entry points found and the pixel formats, as text or as one JSON document.
 
 #include "OpenGL.h"
+#include "PropertyRules.h"
 
 #include <cstdio>
 #include <cstring>
@@ -229,7 +230,7 @@ void NoteLoadFailure(const char* file) {
       bool anyGLU = false;
 #define NOTE_GLU_EXPORT(Result, Name, Parameters)                                                  \
   anyGLU = anyGLU || GetProcAddress(library, #Name) != nullptr;
-      GLU_ENTRY_POINTS(NOTE_GLU_EXPORT)
+      QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_EXPORT)
 #undef NOTE_GLU_EXPORT
       if (!anyGLU) {
         lacking = " every GLU function";
@@ -387,15 +388,15 @@ void CountCoreEntryPoints() {
 #define COUNT_ALIASED_ENTRY(Result, Name, LookupName, Parameters)                                  \
   COUNT_ENTRY(Result, Name, Parameters)
   CoreGroups.push_back({"OpenGL 1.1", 0, 0, {}});
-  GL11_ENTRY_POINTS(COUNT_ENTRY)
+  QUENDRILGL_GL11_ENTRY_POINTS(COUNT_ENTRY)
   CoreGroups.push_back({"WGL", 0, 0, {}});
-  WGL_ENTRY_POINTS(COUNT_ENTRY, COUNT_ALIASED_ENTRY)
+  QUENDRILGL_WGL_ENTRY_POINTS(COUNT_ENTRY, COUNT_ALIASED_ENTRY)
   CoreGroups.push_back({"OpenGL 1.2", 0, 0, {}});
-  GL12_ENTRY_POINTS(COUNT_ENTRY)
+  QUENDRILGL_GL12_ENTRY_POINTS(COUNT_ENTRY)
   CoreGroups.push_back({"GLU", 0, 0, {}});
-  GLU_ENTRY_POINTS(COUNT_ENTRY)
+  QUENDRILGL_GLU_ENTRY_POINTS(COUNT_ENTRY)
   CoreGroups.push_back({"pixel format", 0, 0, {}});
-  PIXEL_FORMAT_ENTRY_POINTS(COUNT_ENTRY)
+  QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(COUNT_ENTRY)
 #undef COUNT_ALIASED_ENTRY
 #undef COUNT_ENTRY
 }
@@ -404,7 +405,7 @@ void CountExtensionEntryPoints() {
 #define COUNT_ENTRY(Result, Name, Parameters)                                                      \
   NoteEntry(ExtensionGroup, #Name, OpenGL::Name != nullptr);
   ExtensionGroup = {"extensions", 0, 0, {}};
-  EXTENSION_ENTRY_POINTS(COUNT_ENTRY)
+  QUENDRILGL_EXTENSION_ENTRY_POINTS(COUNT_ENTRY)
 #undef COUNT_ENTRY
 }
 
@@ -417,7 +418,7 @@ void LookUpVersion12() {
     ++ExportedCount;                                                                               \
   }
   ReachableGroup = {"OpenGL 1.2 by LookUpGLFunction", 0, 0, {}};
-  GL12_ENTRY_POINTS(LOOK_UP_ENTRY)
+  QUENDRILGL_GL12_ENTRY_POINTS(LOOK_UP_ENTRY)
 #undef LOOK_UP_ENTRY
 }
 
@@ -428,8 +429,8 @@ void NoteFlags() {
   NOTE_FLAG(GLVersion_1_2)
   NOTE_FLAG(GLUVersion_1_1)
   NOTE_FLAG(GLUVersion_1_2)
-  GL_EXTENSION_FLAGS(NOTE_FLAG)
-  GLU_EXTENSION_FLAGS(NOTE_FLAG)
+  QUENDRILGL_GL_EXTENSION_FLAGS(NOTE_FLAG)
+  QUENDRILGL_GLU_EXTENSION_FLAGS(NOTE_FLAG)
 #undef NOTE_FLAG
 }
 

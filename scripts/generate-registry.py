@@ -2,11 +2,11 @@
 """Writes the binding layer's declarations and look-up tables from the Khronos XML registry.
 
 Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-api) and writes:
-  glbinding/GLRegistry.h          types, constants, PFN...PROC types, the function variables
-  glbinding/GLRegistryFlags.h     the version and extension flags (no Windows header needed)
-  glbinding/GLRegistry.cpp        the variables and the tables that LoadGLFunctions walks
-  glbinding/GLRegistryFlags.cpp   the flags and the extension-name table the recording uses
-  tests/RegistryHandTables.inc    the hand-written tables' names that the registry knows
+  glbinding/include/QuendrilGL/GLRegistry.h       types, constants, PFN...PROC types, variables
+  glbinding/include/QuendrilGL/GLRegistryFlags.h  the version and extension flags (Windows-free)
+  glbinding/GLRegistry.cpp       the variables and the tables that LoadGLFunctions walks
+  glbinding/GLRegistryFlags.cpp  the flags and the extension-name table the recording uses
+  tests/RegistryHandTables.inc   the hand-written tables' names that the registry knows
 
 What the hand-written files already declare (GLDefinitions.h's constants and types, the entry
 points of EntryPoints.h, the 36 extension flags of Properties.h) and what <windows.h> defines is
@@ -25,6 +25,9 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+
+# The folder of the installed headers; the .cpp files stay in glbinding/ itself.
+PUBLIC_HEADERS = "glbinding/include/QuendrilGL"
 
 # The scalar types of khrplatform.h as MinGW-w64's GCC and clang see them.
 KHRONOS_TYPES = {
@@ -74,7 +77,7 @@ def hand_entry_points(path):
     owners = {}
     group = None
     for line in read(path).splitlines():
-        found = re.match(r"#define (\w+)_ENTRY_POINTS\(", line)
+        found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
         if found:
             group = "extension" if found.group(1) == "EXTENSION" else "core"
             continue
@@ -227,9 +230,10 @@ def extension_slot(name, bits):
 def generate(registry, source, registry_version):
     gl_root = ET.parse(os.path.join(registry, "gl.xml")).getroot()
     wgl_root = ET.parse(os.path.join(registry, "wgl.xml")).getroot()
-    known_macros, known_types = hand_definitions(os.path.join(source, "glbinding/GLDefinitions.h"))
-    owners = hand_entry_points(os.path.join(source, "glbinding/EntryPoints.h"))
-    hand_flags = hand_extension_flags(os.path.join(source, "glbinding/Properties.h"))
+    known_macros, known_types = hand_definitions(
+        os.path.join(source, PUBLIC_HEADERS, "GLDefinitions.h"))
+    owners = hand_entry_points(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
+    hand_flags = hand_extension_flags(os.path.join(source, PUBLIC_HEADERS, "Properties.h"))
 
     gl_commands, gl_enums, gl_features, gl_extensions = parse_registry(
         gl_root, "gl", {"gl", "glcore"})
@@ -395,8 +399,8 @@ def generate(registry, source, registry_version):
     hand_inc = "".join(out)
 
     return {
-        "glbinding/GLRegistry.h": registry_h,
-        "glbinding/GLRegistryFlags.h": flags_h,
+        PUBLIC_HEADERS + "/GLRegistry.h": registry_h,
+        PUBLIC_HEADERS + "/GLRegistryFlags.h": flags_h,
         "glbinding/GLRegistryFlags.cpp": flags_cpp,
         "glbinding/GLRegistry.cpp": registry_cpp,
         "tests/RegistryHandTables.inc": hand_inc,

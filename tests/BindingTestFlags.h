@@ -12,9 +12,9 @@
 
 #define BINDING_TEST_FLAG_BY_NAME(Name) {#Name, &OpenGL::Name},
 inline const std::vector<std::pair<std::string, bool*>> GLExtensionFlags = {
-    GL_EXTENSION_FLAGS(BINDING_TEST_FLAG_BY_NAME)};
+    QUENDRILGL_GL_EXTENSION_FLAGS(BINDING_TEST_FLAG_BY_NAME)};
 inline const std::vector<std::pair<std::string, bool*>> GLUExtensionFlags = {
-    GLU_EXTENSION_FLAGS(BINDING_TEST_FLAG_BY_NAME)};
+    QUENDRILGL_GLU_EXTENSION_FLAGS(BINDING_TEST_FLAG_BY_NAME)};
 #undef BINDING_TEST_FLAG_BY_NAME
 
 inline bool* const VersionFlags[] = {&OpenGL::GLVersion_1_0, &OpenGL::GLVersion_1_1,

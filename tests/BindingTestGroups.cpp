@@ -16,13 +16,13 @@ namespace {
 #define NAME_OF_ALIAS(Result, Name, LookupName, Parameters) #Name,
 #define LOOKUP_OF_ALIAS(Result, Name, LookupName, Parameters) #LookupName,
 
-const std::vector<std::string> GL11Names = {GL11_ENTRY_POINTS(NAME_OF)};
-const std::vector<std::string> WGLNames = {WGL_ENTRY_POINTS(NAME_OF, NAME_OF_ALIAS)};
-const std::vector<std::string> WGLLookups = {WGL_ENTRY_POINTS(NAME_OF, LOOKUP_OF_ALIAS)};
-const std::vector<std::string> GL12Names = {GL12_ENTRY_POINTS(NAME_OF)};
-const std::vector<std::string> GLUNames = {GLU_ENTRY_POINTS(NAME_OF)};
-const std::vector<std::string> PixelFormatNames = {PIXEL_FORMAT_ENTRY_POINTS(NAME_OF)};
-const std::vector<std::string> ExtensionNames = {EXTENSION_ENTRY_POINTS(NAME_OF)};
+const std::vector<std::string> GL11Names = {QUENDRILGL_GL11_ENTRY_POINTS(NAME_OF)};
+const std::vector<std::string> WGLNames = {QUENDRILGL_WGL_ENTRY_POINTS(NAME_OF, NAME_OF_ALIAS)};
+const std::vector<std::string> WGLLookups = {QUENDRILGL_WGL_ENTRY_POINTS(NAME_OF, LOOKUP_OF_ALIAS)};
+const std::vector<std::string> GL12Names = {QUENDRILGL_GL12_ENTRY_POINTS(NAME_OF)};
+const std::vector<std::string> GLUNames = {QUENDRILGL_GLU_ENTRY_POINTS(NAME_OF)};
+const std::vector<std::string> PixelFormatNames = {QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(NAME_OF)};
+const std::vector<std::string> ExtensionNames = {QUENDRILGL_EXTENSION_ENTRY_POINTS(NAME_OF)};
 
 #undef LOOKUP_OF_ALIAS
 #undef NAME_OF_ALIAS

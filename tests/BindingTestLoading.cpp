@@ -52,17 +52,17 @@ TEST_F(BindingLoading, TheFirstPairFillsTheCoreTableWithItsExports) {
   EXPECT_EQ(GetProcAddress(gl, #LookupName), AsProc(OpenGL::Name)) << #Name;
 #define EXPECT_FROM_GLU(Result, Name, Parameters)                                                  \
   EXPECT_EQ(GetProcAddress(glu, #Name), AsProc(OpenGL::Name)) << #Name;
-  GL11_ENTRY_POINTS(EXPECT_FROM_GL)
-  WGL_ENTRY_POINTS(EXPECT_FROM_GL, EXPECT_ALIAS_FROM_GL)
-  GL12_ENTRY_POINTS(EXPECT_FROM_GL)
-  GLU_ENTRY_POINTS(EXPECT_FROM_GLU)
+  QUENDRILGL_GL11_ENTRY_POINTS(EXPECT_FROM_GL)
+  QUENDRILGL_WGL_ENTRY_POINTS(EXPECT_FROM_GL, EXPECT_ALIAS_FROM_GL)
+  QUENDRILGL_GL12_ENTRY_POINTS(EXPECT_FROM_GL)
+  QUENDRILGL_GLU_ENTRY_POINTS(EXPECT_FROM_GLU)
 #undef EXPECT_FROM_GLU
   // SetPixelFormat, which this fake lacks, falls back to gdi32's; see the case of its own.
 #define EXPECT_FROM_GL_BUT_SET_PIXEL_FORMAT(Result, Name, Parameters)                              \
   if (std::string(#Name) != "SetPixelFormat") {                                                    \
     EXPECT_FROM_GL(Result, Name, Parameters)                                                       \
   }
-  PIXEL_FORMAT_ENTRY_POINTS(EXPECT_FROM_GL_BUT_SET_PIXEL_FORMAT)
+  QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(EXPECT_FROM_GL_BUT_SET_PIXEL_FORMAT)
 #undef EXPECT_FROM_GL_BUT_SET_PIXEL_FORMAT
 #undef EXPECT_ALIAS_FROM_GL
 #undef EXPECT_FROM_GL

@@ -3,7 +3,7 @@
 // for the names one character longer or shorter than a word; and so must the registry's flags,
 // recorded from the text in one pass.
 
-#include "Properties.h"
+#include "PropertyRules.h"
 #include "RegistryTables.h"
 
 #include <cstdint>
@@ -43,7 +43,7 @@ bool ReferenceListed(const std::vector<std::string>& words, const std::string& n
 
 const char* const RecordedNames[] = {
 #define NAME_TEXT(Name) #Name,
-    GL_EXTENSION_FLAGS(NAME_TEXT) GLU_EXTENSION_FLAGS(NAME_TEXT)
+    QUENDRILGL_GL_EXTENSION_FLAGS(NAME_TEXT) QUENDRILGL_GLU_EXTENSION_FLAGS(NAME_TEXT)
 #undef NAME_TEXT
 };
 
@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "The flag %s differs from the reference\n", #Name);                       \
     std::abort();                                                                                  \
   }
-  GL_EXTENSION_FLAGS(CHECK_FLAG)
-  GLU_EXTENSION_FLAGS(CHECK_FLAG)
+  QUENDRILGL_GL_EXTENSION_FLAGS(CHECK_FLAG)
+  QUENDRILGL_GLU_EXTENSION_FLAGS(CHECK_FLAG)
 #undef CHECK_FLAG
 
   // Every registry name in the GL half of the table, none of the WGL half, and only words.

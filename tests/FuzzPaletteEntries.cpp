@@ -2,7 +2,7 @@
 // green and blue, one byte each. The entry count and every entry of the palette must agree
 // with the rule computed plainly, by doubling and dividing.
 
-#include "Properties.h"
+#include "PropertyRules.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -31,7 +31,7 @@ if(NOT MSVC)
     string(REPLACE "/" "_" name ${header})
     add_test(NAME Headers.Refused.${name}
              COMMAND ${CMAKE_CXX_COMPILER} ${refusal_flags} -std=c++17 -E
-                     -I${PROJECT_SOURCE_DIR}/glbinding -DREFUSED_HEADER=<${header}>
+                     -I${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -DREFUSED_HEADER=<${header}>
                      ${CMAKE_CURRENT_SOURCE_DIR}/headers/RefusedBefore.cpp -o
                      ${CMAKE_CURRENT_BINARY_DIR}/headers/Refused_${name}.i)
     set_tests_properties(

@@ -115,7 +115,7 @@ def declared_flags(options):
     """The five version flags and the extension flags, in the order Properties.h declares them."""
     header = open(os.path.join(options.source, "glbinding", "Properties.h")).read()
     names = re.findall(r"extern bool (GLU?Version_\d_\d);", header)
-    for macro in ("GL_EXTENSION_FLAGS", "GLU_EXTENSION_FLAGS"):
+    for macro in ("QUENDRILGL_GL_EXTENSION_FLAGS", "QUENDRILGL_GLU_EXTENSION_FLAGS"):
         body = re.search(r"#define " + macro + r"\(X\)((?:.*\\\n)*.*)", header).group(1)
         names += re.findall(r"X\((\w+)\)", body)
     return names

@@ -24,7 +24,8 @@ endforeach()
 
 add_executable(PropertiesTest ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
                               ${source}/tests/BindingTestProperties.cpp ${source}/tests/RotationTest.cpp)
-target_include_directories(PropertiesTest PRIVATE ${source}/glbinding ${source}/app)
+target_include_directories(PropertiesTest PRIVATE ${source}/glbinding/include/QuendrilGL ${source}/glbinding
+                                                  ${source}/app)
 target_compile_options(PropertiesTest PRIVATE ${sanitizers})
 target_link_options(PropertiesTest PRIVATE ${sanitizers})
 target_link_libraries(PropertiesTest PRIVATE gtest_main)
@@ -38,7 +39,8 @@ set(QUENDRIL_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the test
 foreach(target VersionText ExtensionList PaletteEntries)
   add_executable(Fuzz${target} ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
                                ${source}/tests/Fuzz${target}.cpp)
-  target_include_directories(Fuzz${target} PRIVATE ${source}/glbinding)
+  target_include_directories(Fuzz${target} PRIVATE ${source}/glbinding/include/QuendrilGL
+                                                   ${source}/glbinding)
   target_compile_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined
                                                -fno-sanitize-recover=all)
   target_link_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -69,20 +69,20 @@ TEST_F(RealLibraries, LoadFillsTheCoreTableFromOpenGL32AndGLU32) {
 #define EXPECT_EXPORTED(Result, Name, Parameters)                                                  \
   EXPECT_NE(nullptr, AsProc(OpenGL::Name)) << #Name;                                               \
   EXPECT_EQ(GetProcAddress(GLLibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
-  GL11_ENTRY_POINTS(EXPECT_EXPORTED)
+  QUENDRILGL_GL11_ENTRY_POINTS(EXPECT_EXPORTED)
 #undef EXPECT_EXPORTED
 #define EXPECT_FROM_GLU(Result, Name, Parameters)                                                  \
   EXPECT_NE(nullptr, AsProc(OpenGL::Name)) << #Name;                                               \
   EXPECT_EQ(GetProcAddress(GLULibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
-  GLU_ENTRY_POINTS(EXPECT_FROM_GLU)
+  QUENDRILGL_GLU_ENTRY_POINTS(EXPECT_FROM_GLU)
 #undef EXPECT_FROM_GLU
 #define EXPECT_AS_EXPORTED(Result, Name, Parameters)                                               \
   EXPECT_EQ(GetProcAddress(GLLibraryHandle, #Name), AsProc(OpenGL::Name)) << #Name;
 #define EXPECT_ALIAS_EXPORTED(Result, Name, LookupName, Parameters)                                \
   EXPECT_EQ(GetProcAddress(GLLibraryHandle, #LookupName), AsProc(OpenGL::Name)) << #Name;
-  WGL_ENTRY_POINTS(EXPECT_AS_EXPORTED, EXPECT_ALIAS_EXPORTED)
+  QUENDRILGL_WGL_ENTRY_POINTS(EXPECT_AS_EXPORTED, EXPECT_ALIAS_EXPORTED)
   // OpenGL32.DLL exports no OpenGL 1.2 function; each variable is exactly what is exported.
-  GL12_ENTRY_POINTS(EXPECT_AS_EXPORTED)
+  QUENDRILGL_GL12_ENTRY_POINTS(EXPECT_AS_EXPORTED)
 #undef EXPECT_ALIAS_EXPORTED
 #undef EXPECT_AS_EXPORTED
 
@@ -113,12 +113,12 @@ TEST_F(RealLibraries, UnloadReturnsEveryVariableAndFlagToItsStartValue) {
 #define EXPECT_NULL(Result, Name, Parameters) EXPECT_EQ(nullptr, AsProc(OpenGL::Name)) << #Name;
 #define EXPECT_ALIAS_NULL(Result, Name, LookupName, Parameters)                                    \
   EXPECT_NULL(Result, Name, Parameters)
-  GL11_ENTRY_POINTS(EXPECT_NULL)
-  WGL_ENTRY_POINTS(EXPECT_NULL, EXPECT_ALIAS_NULL)
-  GL12_ENTRY_POINTS(EXPECT_NULL)
-  GLU_ENTRY_POINTS(EXPECT_NULL)
-  PIXEL_FORMAT_ENTRY_POINTS(EXPECT_NULL)
-  EXTENSION_ENTRY_POINTS(EXPECT_NULL)
+  QUENDRILGL_GL11_ENTRY_POINTS(EXPECT_NULL)
+  QUENDRILGL_WGL_ENTRY_POINTS(EXPECT_NULL, EXPECT_ALIAS_NULL)
+  QUENDRILGL_GL12_ENTRY_POINTS(EXPECT_NULL)
+  QUENDRILGL_GLU_ENTRY_POINTS(EXPECT_NULL)
+  QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(EXPECT_NULL)
+  QUENDRILGL_EXTENSION_ENTRY_POINTS(EXPECT_NULL)
 #undef EXPECT_ALIAS_NULL
 #undef EXPECT_NULL
 }
@@ -171,7 +171,7 @@ TEST_F(RealContext, ContextOnAWindowDrawsAndTheFirstActivationResolvesExtensions
     EXPECT_EQ(expected, AsProc(OpenGL::Name)) << #Name;                                            \
     resolved += OpenGL::Name != nullptr;                                                           \
   }
-  EXTENSION_ENTRY_POINTS(EXPECT_CURRENT_ADDRESS)
+  QUENDRILGL_EXTENSION_ENTRY_POINTS(EXPECT_CURRENT_ADDRESS)
 #undef EXPECT_CURRENT_ADDRESS
   EXPECT_GT(resolved, 0) << "the implementation offers none of the extension functions";
 
@@ -228,11 +228,11 @@ TEST_F(RealContext, FlagsAgreeWithTheImplementationsOwnTexts) {
   const std::set<std::string> extensions = Words(glGetString(GL_EXTENSIONS));
   ASSERT_FALSE(extensions.empty());
 #define EXPECT_LISTED_AS(Name) EXPECT_EQ(extensions.count(#Name) == 1, Name) << #Name;
-  GL_EXTENSION_FLAGS(EXPECT_LISTED_AS)
+  QUENDRILGL_GL_EXTENSION_FLAGS(EXPECT_LISTED_AS)
 #undef EXPECT_LISTED_AS
   const std::set<std::string> gluExtensions = Words(gluGetString(GLU_EXTENSIONS));
 #define EXPECT_GLU_LISTED_AS(Name) EXPECT_EQ(gluExtensions.count(#Name) == 1, Name) << #Name;
-  GLU_EXTENSION_FLAGS(EXPECT_GLU_LISTED_AS)
+  QUENDRILGL_GLU_EXTENSION_FLAGS(EXPECT_GLU_LISTED_AS)
 #undef EXPECT_GLU_LISTED_AS
 }
 

@@ -76,6 +76,12 @@ if(STEP STREQUAL "Install")
   if(loose)
     message(FATAL_ERROR "Installed loose in include/: ${loose}")
   endif()
+  # The layer's own headers stay with its sources.
+  foreach(file IN ITEMS LayerShared.h PropertyRules.h RegistryTables.h)
+    if(EXISTS ${package}/include/QuendrilGL/${file})
+      message(FATAL_ERROR "Installed, though the layer's own: ${file}")
+    endif()
+  endforeach()
 
 elseif(STEP STREQUAL "Installed")
   # Configured as a user of the package is: with the toolchain file that the package carries.

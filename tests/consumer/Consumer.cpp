@@ -1,7 +1,11 @@
 // A program of another project: a context on a hidden window through the binding layer, then
 // one flag and the version text of the implementation. Exit 0 only when all of it worked.
 
+#ifdef CONSUMER_OF_THE_PACKAGE
+#include <QuendrilGL/OpenGL.h>
+#else
 #include "OpenGL.h"
+#endif
 
 #include <cstdio>
 

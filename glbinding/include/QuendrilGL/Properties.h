@@ -6,8 +6,6 @@
 
 #include "GLRegistryFlags.h"
 
-#include <string>
-
 namespace OpenGL {
 
 // Flags of the implementation queried last; all false until the first context after a load.
@@ -27,7 +25,7 @@ extern bool GLRobustAccessContext;
 extern bool GLNoErrorContext;
 
 // The extensions recorded, in their query order; each flag bears the extension's name.
-#define GL_EXTENSION_FLAGS(X)                                                                      \
+#define QUENDRILGL_GL_EXTENSION_FLAGS(X)                                                           \
   X(GL_EXT_abgr)                                                                                   \
   X(GL_EXT_bgra)                                                                                   \
   X(GL_EXT_packed_pixels)                                                                          \
@@ -62,36 +60,14 @@ extern bool GLNoErrorContext;
   X(GL_EXT_scene_marker)                                                                           \
   X(GL_EXT_shared_texture_palette)
 
-#define GLU_EXTENSION_FLAGS(X)                                                                     \
+#define QUENDRILGL_GLU_EXTENSION_FLAGS(X)                                                          \
   X(GLU_EXT_TEXTURE)                                                                               \
   X(GLU_EXT_object_space_tess)                                                                     \
   X(GLU_EXT_nurbs_tessellator)
 
-#define DECLARE_EXTENSION_FLAG(Name) extern bool Name;
-GL_EXTENSION_FLAGS(DECLARE_EXTENSION_FLAG)
-GLU_EXTENSION_FLAGS(DECLARE_EXTENSION_FLAG)
-#undef DECLARE_EXTENSION_FLAG
-
-// A text from the driver, copied; a null pointer is the empty text.
-std::string DriverText(const unsigned char* text);
-
-// The first dotted number of a version text; 0 and 0 when there is none that fits.
-void ParseVersionNumbers(std::string text, int& major, int& minor);
-
-// Whether a space-separated extension list names this extension as a whole word.
-bool ExtensionListed(const std::string& extensions, const char* name);
-
-// Sets every version and extension flag from the implementation's texts; an extension flag is
-// set when ExtensionListed would find its name in its text.
-void RecordImplementationProperties(const std::string& glVersion, const std::string& glExtensions,
-                                    bool gluPresent, const std::string& gluVersion,
-                                    const std::string& gluExtensions);
-
-// Entries of a logical palette for a format of this many colour bits; 0 when the count does
-// not fit the record's 16-bit entry count.
-unsigned PaletteEntryCount(unsigned colorBits);
-
-// One colour channel of palette entry `index`, spread over 0..255.
-unsigned char PaletteChannelValue(unsigned index, unsigned channelBits, unsigned channelShift);
+#define QUENDRILGL_DECLARE_EXTENSION_FLAG(Name) extern bool Name;
+QUENDRILGL_GL_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
+QUENDRILGL_GLU_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
+#undef QUENDRILGL_DECLARE_EXTENSION_FLAG
 
 } // namespace OpenGL

@@ -1,8 +1,37 @@
 #pragma once
 
-// Run-time binding to OpenGL 1.1 (with part of 1.2), WGL, GLU 1.2 and a set of vendor
-// extensions. Every function is reached through a variable of namespace OpenGL that bears the
-// function's name and is null while the function is not available; nothing is linked.
+// QuendrilGL: run-time binding to OpenGL, WGL and GLU on Windows. Include this header (as
+// <QuendrilGL/OpenGL.h> or "OpenGL.h") and link QuendrilGL::OpenGL; nothing else is linked.
+//
+// Loading. LoadGLLibraries() loads "OpenGL.DLL" with "GLU.DLL", else the system's
+// "OpenGL32.DLL" with "GLU32.DLL", and fills the tables: every function of OpenGL 1.1, part of
+// 1.2, WGL, GLU 1.2 and 40 vendor-extension functions, each a variable of namespace OpenGL named
+// exactly like the function. Call it before any GL call.
+//
+// The null rule. A variable is null while its function is not available: before the load,
+// after an unload, or when the library or the current context lacks it. Calling a null
+// variable crashes at address 0, so test the variable (or its extension's flag) first.
+//
+// Contexts. CreateGLContext(dc, ...) makes a rendering context (and the palette an 8-bit
+// display needs), ActivateGLContext makes it current, DeactivateGLContext and DestroyGLContext
+// end it. The first context after a load records the flags; functions past OpenGL 1.2 and of
+// the registry's extensions are ready after LoadGLFunctions() with a context current.
+//
+// Flags. GLVersion_1_0 ... GLVersion_4_6, GLUVersion_1_1, GLUVersion_1_2 and one bool per
+// extension, named like it (GL_EXT_bgra, WGL_ARB_create_context): false until a context has
+// been recorded.
+//
+// Unloading. UnloadGLLibraries() frees both libraries and sets every variable to null; the 41
+// flags of the first context stay as they were recorded.
+//
+// Threads. Loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take the
+// layer's lock and may be called from any thread; each operation below says which it is.
+//
+// Names <windows.h> also declares (wglCreateContext, wglMakeCurrent, SetPixelFormat and others)
+// are variables here too: write OpenGL::wglCreateContext outside the namespace.
+//
+// Other GL headers. This header declares every GL type and constant itself; <GL/gl.h>,
+// <GL/glu.h> or <GL/glext.h> included before it is refused, and after it they are empty.
 
 // It refuses the platform's GL headers included before and makes later ones empty.
 #include "GLDefinitions.h"
@@ -21,21 +50,21 @@ namespace OpenGL {
 
 // NOTE: windows.h declares some of these names (wglCreateContext, SetPixelFormat and others)
 // as global functions. Outside this namespace, write OpenGL::wglCreateContext for those.
-#define DECLARE_ENTRY_POINT(Result, Name, Parameters)                                              \
+#define QUENDRILGL_DECLARE_ENTRY_POINT(Result, Name, Parameters)                                   \
   typedef Result(APIENTRY* Name##Proc) Parameters;                                                 \
   extern Name##Proc Name;
-#define DECLARE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters)                          \
-  DECLARE_ENTRY_POINT(Result, Name, Parameters)
+#define QUENDRILGL_DECLARE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters)               \
+  QUENDRILGL_DECLARE_ENTRY_POINT(Result, Name, Parameters)
 
-GL11_ENTRY_POINTS(DECLARE_ENTRY_POINT)
-WGL_ENTRY_POINTS(DECLARE_ENTRY_POINT, DECLARE_ALIASED_ENTRY_POINT)
-GL12_ENTRY_POINTS(DECLARE_ENTRY_POINT)
-GLU_ENTRY_POINTS(DECLARE_ENTRY_POINT)
-PIXEL_FORMAT_ENTRY_POINTS(DECLARE_ENTRY_POINT)
-EXTENSION_ENTRY_POINTS(DECLARE_ENTRY_POINT)
+QUENDRILGL_GL11_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT)
+QUENDRILGL_WGL_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT, QUENDRILGL_DECLARE_ALIASED_ENTRY_POINT)
+QUENDRILGL_GL12_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT)
+QUENDRILGL_GLU_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT)
+QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT)
+QUENDRILGL_EXTENSION_ENTRY_POINTS(QUENDRILGL_DECLARE_ENTRY_POINT)
 
-#undef DECLARE_ALIASED_ENTRY_POINT
-#undef DECLARE_ENTRY_POINT
+#undef QUENDRILGL_DECLARE_ALIASED_ENTRY_POINT
+#undef QUENDRILGL_DECLARE_ENTRY_POINT
 
 // The loaded libraries; null when none is loaded.
 extern HMODULE GLLibraryHandle;
@@ -65,13 +94,6 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
 // LastPixelFormat to 0. The 41 version and extension flags of QueryImplementationProperties stay
 // as the last query set them. Any thread (the lock), while no other thread draws.
 void UnloadGLLibraries();
-// These four write the variables outside the lock: one thread at a time, and not while another
-// loads or unloads.
-void ResetCoreEntryPoints();
-void ResolveCoreEntryPoints();
-void ResetExtensionEntryPoints();
-// Asks wglGetProcAddress for every extension function, so for the context current now.
-void ResolveExtensionEntryPoints();
 
 // Any GL function by its name, for the context current on the calling thread: what
 // wglGetProcAddress gives, else the GL library's own export, else null (also when no library

@@ -4,7 +4,7 @@
 // as a product and break the lists.
 // clang-format off
 // OpenGL 1.1, in byte order of the names; that order is the lookup order.
-#define GL11_ENTRY_POINTS(X) \
+#define QUENDRILGL_GL11_ENTRY_POINTS(X) \
   X(void, glAccum, (GLenum op, GLfloat value)) \
   X(void, glAlphaFunc, (GLenum func, GLclampf ref)) \
   X(GLboolean, glAreTexturesResident, (GLsizei n, const GLuint* textures, GLboolean* residences)) \
@@ -343,7 +343,7 @@
   X(void, glViewport, (GLint x, GLint y, GLsizei width, GLsizei height))
 
 // WGL, in lookup order; the two generic font functions are looked up under their ANSI names.
-#define WGL_ENTRY_POINTS(X, XAlias) \
+#define QUENDRILGL_WGL_ENTRY_POINTS(X, XAlias) \
   X(BOOL, wglCopyContext, (HGLRC source, HGLRC destination, UINT mask)) \
   X(HGLRC, wglCreateContext, (HDC dc)) \
   X(HGLRC, wglCreateLayerContext, (HDC dc, int layerPlane)) \
@@ -366,7 +366,7 @@
   X(BOOL, wglSwapLayerBuffers, (HDC dc, UINT planes))
 
 // The part of OpenGL 1.2 that is bound (range elements, 3D images, imaging), in lookup order.
-#define GL12_ENTRY_POINTS(X) \
+#define QUENDRILGL_GL12_ENTRY_POINTS(X) \
   X(void, glDrawRangeElements, (GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type, const GLvoid* indices)) \
   X(void, glTexImage3D, (GLenum target, GLint level, GLint internalformat, GLsizei width, GLsizei height, GLsizei depth, GLint border, GLenum format, GLenum type, const GLvoid* pixels)) \
   X(void, glBlendColor, (GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha)) \
@@ -405,7 +405,7 @@
   X(void, glGetMinmaxParameterfv, (GLenum target, GLenum pname, GLfloat* params))
 
 // GLU 1.2, in byte order of the names; that order is the lookup order.
-#define GLU_ENTRY_POINTS(X) \
+#define QUENDRILGL_GLU_ENTRY_POINTS(X) \
   X(void, gluBeginCurve, (GLUnurbs* nobj)) \
   X(void, gluBeginPolygon, (GLUtesselator* tess)) \
   X(void, gluBeginSurface, (GLUnurbs* nobj)) \
@@ -459,7 +459,7 @@
   X(int, gluUnProject, (GLdouble winx, GLdouble winy, GLdouble winz, const GLdouble modelMatrix[16], const GLdouble projMatrix[16], const GLint viewport[4], GLdouble* objx, GLdouble* objy, GLdouble* objz))
 
 // Pixel-format functions of the GL library, in lookup order.
-#define PIXEL_FORMAT_ENTRY_POINTS(X) \
+#define QUENDRILGL_PIXEL_FORMAT_ENTRY_POINTS(X) \
   X(BOOL, wglSwapBuffers, (HDC dc)) \
   X(int, wglChoosePixelFormat, (HDC dc, const PIXELFORMATDESCRIPTOR* description)) \
   X(int, wglGetPixelFormat, (HDC dc)) \
@@ -467,7 +467,7 @@
   X(int, wglDescribePixelFormat, (HDC dc, int format, UINT bytes, LPPIXELFORMATDESCRIPTOR description))
 
 // Vendor extensions, reached through wglGetProcAddress for the current context, in lookup order.
-#define EXTENSION_ENTRY_POINTS(X) \
+#define QUENDRILGL_EXTENSION_ENTRY_POINTS(X) \
   X(void, glArrayElementEXT, (GLint i)) \
   X(void, glDrawArraysEXT, (GLenum mode, GLint first, GLsizei count)) \
   X(void, glVertexPointerEXT, (GLint size, GLenum type, GLsizei stride, GLsizei count, const GLvoid* pointer)) \
