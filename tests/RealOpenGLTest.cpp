@@ -336,6 +336,47 @@ TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsIt
   EXPECT_FALSE(GL_NV_command_list);
 }
 
+TEST_F(RealContext, LoadGLFunctionsOnACoreContextRecordsItsProfileAndLeavesWhatCoreRemoved) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  ActivateGLContext(DC, Context);
+  ASSERT_TRUE(LoadGLFunctions());
+  ASSERT_NE(nullptr, AsProc(OpenGL::wglCreateContextAttribsARB));
+  EXPECT_NE(nullptr, AsProc(OpenGL::glWindowPos2d));
+
+  const int attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB,
+                            4,
+                            WGL_CONTEXT_MINOR_VERSION_ARB,
+                            5,
+                            WGL_CONTEXT_PROFILE_MASK_ARB,
+                            WGL_CONTEXT_CORE_PROFILE_BIT_ARB,
+                            0};
+  const HGLRC core = OpenGL::wglCreateContextAttribsARB(DC, nullptr, attributes);
+  ASSERT_NE(nullptr, core);
+  ASSERT_TRUE(OpenGL::wglMakeCurrent(DC, core));
+  const bool loaded = LoadGLFunctions();
+  const std::string version = DriverText(glGetString(GL_VERSION));
+  GLint profile = 0;
+  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+
+  EXPECT_TRUE(loaded);
+  EXPECT_NE(0, profile & GL_CONTEXT_CORE_PROFILE_BIT) << version;
+  EXPECT_TRUE(GLCoreProfile) << version;
+  EXPECT_FALSE(GLCompatibilityProfile) << version;
+  EXPECT_TRUE(GLVersion_4_5) << version;
+  EXPECT_FALSE(GLVersion_4_6) << version;
+  // Read name by name: a core context has no GL_EXTENSIONS text.
+  EXPECT_TRUE(GL_ARB_vertex_array_object);
+  EXPECT_TRUE(WGL_ARB_create_context_profile);
+  EXPECT_NE(nullptr, AsProc(OpenGL::glGenVertexArrays));
+  EXPECT_NE(nullptr, AsProc(OpenGL::glCreateBuffers));
+  // Of 1.4, removed from the core profile in 3.2.
+  EXPECT_EQ(nullptr, AsProc(OpenGL::glWindowPos2d));
+
+  OpenGL::wglMakeCurrent(nullptr, nullptr);
+  OpenGL::wglDeleteContext(core);
+}
+
 // What the window shows, read through GDI as 0xRRGGBB values, bottom row first like OpenGL's
 // window coordinates.
 std::vector<unsigned> ReadWindow(HDC dc, int width, int height) {
