@@ -8,6 +8,7 @@
 #include "BenchReport.h"
 #include "OpenGL.h"
 #include "PerNameScan.h"
+#include "PropertiesText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "BenchReport.h"
 #include "OpenGL.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "PerNameScan.h"
 
-#include "Properties.h"
+#include "PropertiesText.h"
 
 using namespace OpenGL;
 

@@ -195,6 +195,11 @@ void ClientSize(int& width, int& height) {
   height = client.bottom;
 }
 
+const char* VersionText() {
+  const GLubyte* text = glGetString(GL_VERSION);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 int Run(const char* picturePath) {
   if (!OpenWindow()) {
     std::fprintf(stderr, "%s: the window could not be created\n", ProgramName);
@@ -207,7 +212,7 @@ int Run(const char* picturePath) {
   }
   if (!HasWhatItNeeds()) {
     std::fprintf(stderr, "%s: OpenGL 3.3 is needed, but this context is \"%s\"\n", ProgramName,
-                 DriverText(glGetString(GL_VERSION)).c_str());
+                 VersionText());
     return 2;
   }
   if (!BuildScene()) {

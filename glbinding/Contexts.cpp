@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 #include "LayerShared.h"
 

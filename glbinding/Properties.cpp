@@ -1,4 +1,4 @@
-#include "Properties.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

@@ -1,12 +1,10 @@
 #pragma once
 
-// What the OpenGL implementation says of itself: its version and extension texts and the colour
-// layout of its pixel formats. Nothing here needs the Windows headers, so this part also builds
-// and is tested on other hosts.
+// What the OpenGL implementation says of itself: the flags its version and extension texts set
+// and the colour layout of its pixel formats. Nothing here needs the Windows headers, so this
+// part also builds and is tested on other hosts (PropertiesText.h reads the texts).
 
 #include "GLRegistryFlags.h"
-
-#include <string>
 
 namespace OpenGL {
 
@@ -71,21 +69,6 @@ extern bool GLNoErrorContext;
 GL_EXTENSION_FLAGS(DECLARE_EXTENSION_FLAG)
 GLU_EXTENSION_FLAGS(DECLARE_EXTENSION_FLAG)
 #undef DECLARE_EXTENSION_FLAG
-
-// A text from the driver, copied; a null pointer is the empty text.
-std::string DriverText(const unsigned char* text);
-
-// The first dotted number of a version text; 0 and 0 when there is none that fits.
-void ParseVersionNumbers(std::string text, int& major, int& minor);
-
-// Whether a space-separated extension list names this extension as a whole word.
-bool ExtensionListed(const std::string& extensions, const char* name);
-
-// Sets every version and extension flag from the implementation's texts; an extension flag is
-// set when ExtensionListed would find its name in its text.
-void RecordImplementationProperties(const std::string& glVersion, const std::string& glExtensions,
-                                    bool gluPresent, const std::string& gluVersion,
-                                    const std::string& gluExtensions);
 
 // Entries of a logical palette for a format of this many colour bits; 0 when the count does
 // not fit the record's 16-bit entry count.

@@ -3,6 +3,7 @@
 // texts, the flags, the entry points found and the pixel formats, as text or as one JSON document.
 
 #include "OpenGL.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <cstdio>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
-# beside its directly linked twin, loading, and the properties query and recording. Writes
-# bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/.
+# beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
+# and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
+# into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
 # Usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
 # Settings: ROUNDS (7), FRAMES per round and variant (1000).
 set -euo pipefail
@@ -16,7 +17,8 @@ frames=${FRAMES:-1000}
 
 for target in "${targets[@]}"; do
   cmake --preset "$target" >/dev/null
-  cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding
+  cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding \
+    BenchRegistry
 done
 
 . "$ROOT/scripts/wine-session.sh"
@@ -33,8 +35,13 @@ for target in "${targets[@]}"; do
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   (cd "$dir" && wine ./BenchBinding.exe --rounds "$rounds" \
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
+  (cd "$dir" && wine ./BenchRegistry.exe --rounds "$rounds" \
+    --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   gnuplot -e "dir='$dir'; target='$target'" "$ROOT/bench/Chart.gp"
   echo
   echo "Results: $dir/bench-results.csv (each round: bench-rounds.csv)"
   echo "Chart:   $dir/bench-chart.png"
 done
+
+echo
+ROUNDS=9 "$ROOT/scripts/bench-compile.sh"

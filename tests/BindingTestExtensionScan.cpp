@@ -4,7 +4,7 @@
 
 #include "BindingTestFlags.h"
 #include "PerNameScan.h"
-#include "Properties.h"
+#include "PropertiesText.h"
 
 #include <gtest/gtest.h>
 

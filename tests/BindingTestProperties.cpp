@@ -2,7 +2,7 @@
 // parser, the version and extension flags, the palette entries. Needs no Windows header.
 
 #include "BindingTestFlags.h"
-#include "Properties.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "BindingTestFlags.h"
 #include "BindingTestSupport.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

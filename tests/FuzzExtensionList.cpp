@@ -3,7 +3,7 @@
 // for the names one character longer or shorter than a word; and so must the registry's flags,
 // recorded from the text in one pass.
 
-#include "Properties.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes as a version text from the driver: the parser and the version flags must agree
 // with the rule stated plainly below, and nothing may be read past the end of the text.
 
-#include "Properties.h"
+#include "PropertiesText.h"
 
 #include <cstdint>
 #include <cstdio>

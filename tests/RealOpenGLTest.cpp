@@ -3,6 +3,7 @@
 
 #include "Demo.h"
 #include "ModelMesh.h"
+#include "PropertiesText.h"
 #include "RegistryTables.h"
 
 #include <gtest/gtest.h>
