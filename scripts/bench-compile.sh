@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The compile time of a file that includes OpenGL.h against one that includes only <windows.h>,
 # with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64): the median
-# of alternating rounds and their ratio. Appends to build/bench-compile.csv.
+# of alternating rounds and their ratio. Writes build/bench-compile.csv.
 # Usage: scripts/bench-compile.sh            Settings: ROUNDS (9).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +33,7 @@ median() {
 
 csv="$ROOT/build/bench-compile.csv"
 mkdir -p "$ROOT/build"
-[ -s "$csv" ] || echo "compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
+echo "compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
 echo "Compile time (-fsyntax-only, x86_64), $rounds alternating rounds, $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '  %-10s %14s %14s %8s\n' compiler "windows.h ms" "OpenGL.h ms" ratio
 for name in g++ clang; do
