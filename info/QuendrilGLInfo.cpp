@@ -549,9 +549,13 @@ void ReadGLExtensionList() {
     GLint count = 0;
     OpenGL::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint index = 0; index < count; ++index) {
-      const std::string name = OpenGL::DriverText(getStringi(GL_EXTENSIONS, GLuint(index)));
-      NoteListedName(GLExtensionList, name.data(), name.size(), 0,
-                     OpenGL::RegistryGLExtensionCount);
+      // A null answer names nothing, as for LoadGLFunctions.
+      const GLubyte* const answer = getStringi(GL_EXTENSIONS, GLuint(index));
+      if (answer) {
+        const std::string name = OpenGL::DriverText(answer);
+        NoteListedName(GLExtensionList, name.data(), name.size(), 0,
+                       OpenGL::RegistryGLExtensionCount);
+      }
     }
     return;
   }

@@ -52,6 +52,16 @@ FAKE_CASES = [
         "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
                 "GLUVersion_1_2", "GL_EXT_bgra"},
     },
+    {
+        # A count past the list's end: the null names glGetStringi gives there name nothing.
+        "texts": {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_EXTENSIONS": "",
+                  "FIXTURE_GL_INDEXED_EXTENSIONS": "GL_KHR_debug GL_FAKE_unknown",
+                  "FIXTURE_GL_NUM_EXTENSIONS": "5",
+                  "FIXTURE_GLU_VERSION": "1.2", "FIXTURE_GLU_EXTENSIONS": ""},
+        "numbers": (4, 6),
+        "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
+                "GLUVersion_1_2"},
+    },
 ]
 
 # What the registry gives the extensions of the fake cases: each one's number of functions.
