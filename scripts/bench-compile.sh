@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# The compile time of a file that includes OpenGL.h against one that includes only <windows.h>,
-# with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64): the median
-# of alternating rounds and their ratio. Writes build/bench-compile.csv.
-# Usage: scripts/bench-compile.sh            Settings: ROUNDS (9).
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/bench-compile.sh
+
+The compile time of a file that includes OpenGL.h against one that includes only <windows.h>,
+with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64): the median
+of alternating rounds and their ratio. Writes build/bench-compile.csv.
+Settings: ROUNDS (9).
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${ROUNDS:-9}
 work=$(mktemp -d)

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
-# beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
-# and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
-# into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
-# Usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
-# Settings: ROUNDS (7), FRAMES per round and variant (1000).
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
+
+Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
+beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
+and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
+into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
+Settings: ROUNDS (7), FRAMES per round and variant (1000), COMPILE_ROUNDS (9).
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 "$ROOT/scripts/install-deps.sh"
@@ -44,4 +50,4 @@ for target in "${targets[@]}"; do
 done
 
 echo
-ROUNDS=9 "$ROOT/scripts/bench-compile.sh"
+ROUNDS=${COMPILE_ROUNDS:-9} "$ROOT/scripts/bench-compile.sh"

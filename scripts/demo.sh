@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds the demonstration and runs it under Wine.
-# With a display ($DISPLAY set) the window opens there, and this ends when the window is closed.
-# Without one, the program runs a few seconds on a virtual display; a screenshot is saved, the
-# window is closed with Alt+F4 as a user would, and the picture's path and the exit code are printed.
-# Settings: TARGET=i686|x86_64 (default x86_64), RUN_SECONDS (default 4), SCREENSHOT (a .png path).
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/demo.sh
+
+Builds the demonstration and runs it under Wine (installing what is missing first).
+With a display ($DISPLAY set) the window opens there, and this ends when the window is closed.
+Without one, the program runs a few seconds on a virtual display; a screenshot is saved, the
+window is closed with Alt+F4 as a user would, and the picture's path and the exit code are
+printed.
+Settings: TARGET=i686|x86_64 (default x86_64), RUN_SECONDS (default 4), SCREENSHOT (a .png path,
+default build/screenshot.png).
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 

@@ -414,7 +414,8 @@ def installed_version():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--registry", default="/usr/share/khronos-api")
     parser.add_argument("--source", default=os.path.dirname(here),
                         help="the source tree whose hand-written headers are read")

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what building and running the project on Debian or Ubuntu needs: the MinGW-w64 cross
-# compilers, CMake, GoogleTest's sources, Wine for 32- and 64-bit programs, Xvfb and the X tools
-# the tests and the screenshot use, Mesa's OpenGL drivers, python3 for the tests that read a
-# program's output, gnuplot for the benchmarks' chart, clang's sanitizer and fuzzer runtime for
-# the native build, and stress-ng for the stress script. Does nothing when all is there.
 # The second compiler is clang 14 aimed at MinGW-w64 (presets i686-clang and x86_64-clang,
 # glbinding/cmake/clang-mingw-w64.cmake): clang-14 with --target=<arch>-w64-mingw32 compiles against
 # MinGW-w64's headers and the C++ library of its GCC (posix thread model), and lld-14 links with
 # that GCC's libraries and start-up files (-B, -L) and winpthread (-pthread).
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/install-deps.sh
+
+Installs what building and running the project on Debian or Ubuntu needs: the MinGW-w64 cross
+compilers, CMake, clang 14 and lld, GoogleTest's sources, Wine for 32- and 64-bit programs, Xvfb
+and the X tools the tests and the screenshot use, Mesa's OpenGL drivers, python3 for the tests
+that read a program's output, gnuplot for the benchmarks' chart, clang's sanitizer and fuzzer
+runtime for the native build, stress-ng for the stress script and the Khronos registry. Does
+nothing when all is there; uses sudo when not run as root.
+EOF
+  exit 0
+fi
 
 packages=(
   cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 clang-14 lld-14 googletest

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# The long run: the demonstration under Wine on a virtual display for SECONDS (default 600),
-# its resident memory and open file descriptors sampled from outside every SOAK_INTERVAL seconds
-# (default 30). Prints the series and whether both stayed flat: the last sample within 1 % of
-# the one taken after the first minute (after the first sample in a run shorter than that).
-# Ends with 0 when they did, 1 when not.
-# Usage: scripts/soak.sh [SECONDS] [i686|x86_64]   (default: 600 x86_64)
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/soak.sh [SECONDS] [i686|x86_64]   (default: 600 x86_64)
+
+The long run: the demonstration under Wine on a virtual display for SECONDS, its resident memory
+and open file descriptors sampled from outside every SOAK_INTERVAL seconds (default 30). Prints
+the series and whether both stayed flat: the last sample within 1 % of the one taken after the
+first minute (after the first sample in a run shorter than that). Ends with 0 when they did,
+1 when not.
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 seconds=${1:-600}

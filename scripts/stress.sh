@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Runs the whole Wine suite of both targets again and again with the CPU oversubscribed, and
-# prints a table of rounds and failures. Everything it starts (the virtual display, the Wine
-# server, the tests and the load) is confined to a few cores, so the rest of the machine is
-# left alone: stress-ng keeps OVERSUBSCRIPTION busy workers per core there.
-# Usage: scripts/stress.sh [ROUNDS]   (default 10)
-# Settings: STRESS_CORES (a taskset list, default 11-14), OVERSUBSCRIPTION (default 4),
-# TARGETS (default "i686 x86_64"). Ends with 0 when no round failed.
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/stress.sh [ROUNDS]   (default 10)
+
+Runs the whole Wine suite of both targets again and again with the CPU oversubscribed, and
+prints a table of rounds and failures. Everything it starts (the virtual display, the Wine
+server, the tests and the load) is confined to a few cores, so the rest of the machine is left
+alone: stress-ng keeps OVERSUBSCRIPTION busy workers per core there.
+Settings: STRESS_CORES (a taskset list, default 11-14), OVERSUBSCRIPTION (default 4),
+TARGETS (default "i686 x86_64"). Ends with 0 when no round failed.
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 rounds=${1:-10}

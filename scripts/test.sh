@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Windows targets and runs every test under Wine on a virtual X display: both targets
-# (i686 and x86_64) built by GCC and again by clang, so that code only one compiler accepts
-# cannot land. Before them, the native build of the Windows-free part runs its unit tests under
-# the sanitizers and each fuzzer for a bounded time (FUZZ_SECONDS, default 30).
-# Usage: scripts/test.sh [native|i686|x86_64|i686-clang|x86_64-clang ...]   (default: all five)
 set -euo pipefail
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/test.sh [native|i686|x86_64|i686-clang|x86_64-clang ...]   (default: all five)
+
+Builds the Windows targets and runs every test under Wine on a virtual X display: both targets
+(i686 and x86_64) built by GCC and again by clang, so that code only one compiler accepts cannot
+land. Before them, the native build of the Windows-free part runs its unit tests under the
+sanitizers and each fuzzer for a bounded time (FUZZ_SECONDS, default 30). Whatever the builds,
+it first checks the documents: every scripts/ command they name answers --help, and their lines
+fit 100 columns. Installs what is missing first.
+EOF
+  exit 0
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 
@@ -15,6 +23,10 @@ targets=("$@")
 jobs=$(nproc)
 
 status=0
+echo "== The documents"
+python3 "$ROOT/tests/CheckDocumentsTest.py" || status=1
+python3 "$ROOT/tests/CheckDocuments.py" || status=1
+
 windows_targets=()
 for target in "${targets[@]}"; do
   if [ "$target" = native ]; then

@@ -1,6 +1,22 @@
+#!/usr/bin/env bash
 # Sourced by the scripts that run Windows programs here: starts a virtual X display and a
 # persistent wineserver on a Wine prefix inside the build tree, and ends both on exit.
 # Expects ROOT (the source tree); sets DISPLAY, WINEPREFIX and WINEDEBUG.
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  cat <<'EOF'
+usage: . scripts/wine-session.sh   (sourced by a script that sets ROOT to the source tree)
+
+Defines the functions the scripts that run Windows programs use:
+  start_virtual_display  starts Xvfb on a free display (SCREEN_SIZE, default 1280x1024x24)
+                         and sets DISPLAY
+  start_wine             boots the Wine prefix (WINEPREFIX, default build/wineprefix) and a
+                         persistent wineserver, detached from every stream
+  end_wine_session       ends the wineserver and the display it started
+EOF
+  [ "${1:-}" = --help ] || [ "${1:-}" = -h ] && exit 0
+  exit 64
+fi
 
 start_virtual_display() {
   local number=90
