@@ -9,6 +9,7 @@
 #include "OpenGL.h"
 #include "PropertyRules.h"
 #include "PerNameScan.h"
+#include "PropertyRules.h"
 
 #include <algorithm>
 #include <cstdint>

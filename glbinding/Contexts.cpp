@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "PropertyRules.h"
 #include "RegistryTables.h"
 #include "LayerShared.h"
 

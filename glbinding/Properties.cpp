@@ -278,6 +278,23 @@ unsigned char PaletteChannelValue(unsigned index, unsigned channelBits, unsigned
   return static_cast<unsigned char>(((index >> channelShift) & mask) * 255 / mask);
 }
 
+namespace {
+
+// Two texts of the same length of at least eight bytes, eight at a time, the last eight taken
+// where they end. NOTE: inline; MinGW's memcmp is the C runtime's, a call per name, and on
+// Wine a byte at a time.
+bool SameLongText(const char* left, const char* right, std::size_t length) {
+  std::size_t at = 0;
+  for (; at + 8 < length; at += 8) {
+    if (EightBytesAt(left + at) != EightBytesAt(right + at)) {
+      return false;
+    }
+  }
+  return EightBytesAt(left + length - 8) == EightBytesAt(right + length - 8);
+}
+
+} // namespace
+
 unsigned RegistryExtensionIndex(const char* name, std::size_t length) {
   // Every registry name has more than eight bytes; the slot is taken from its last eight.
   if (length < 8 || length > 255) {
@@ -289,7 +306,7 @@ unsigned RegistryExtensionIndex(const char* name, std::size_t length) {
        RegistryExtensionSlots[slot] != 0; slot = (slot + 1) & mask) {
     const unsigned index = RegistryExtensionSlots[slot] - 1u;
     if (RegistryExtensionNameLengths[index] == length &&
-        std::memcmp(RegistryExtensionNames[index], name, length) == 0) {
+        SameLongText(RegistryExtensionNames[index], name, length)) {
       return index;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "OpenGL.h"
 #include "PropertyRules.h"
+#include "RegistryTables.h"
 
 #include <cstdio>
 #include <cstring>
@@ -108,6 +109,33 @@ int ExtensionFormat = 0;
 int ExitStatus = ExitSuccess;
 std::string ExitMessage;
 
+// What LoadGLFunctions made ready, read with the context current again after everything above.
+struct ListedExtension {
+  std::string name;
+  // RegistryExtensionCount for a name that the registry does not know.
+  unsigned index;
+  EntryGroup functions;
+};
+
+struct ExtensionList {
+  // Where the list came from; null when nothing gives one.
+  const char* source;
+  std::string text;
+  std::vector<ListedExtension> listed;
+};
+
+struct NamedFlag {
+  std::string name;
+  bool value;
+};
+
+bool RegistryLoaded = false;
+DriverText ShadingLanguageVersion;
+std::vector<NamedFlag> ContextFlags;
+std::vector<EntryGroup> VersionGroups;
+ExtensionList GLExtensionList;
+ExtensionList WGLExtensionList;
+
 void PrintUsage(FILE* stream) {
   std::fprintf(stream, "%s\n", UsageLine);
 }
@@ -125,6 +153,12 @@ void PrintHelp() {
       "  Entry points    per group how many are set and which are not; the OpenGL 1.2\n"
       "                  functions found by LookUpGLFunction\n"
       "  Pixel formats   one row per format; * marks the one chosen\n"
+      "  Context         after LoadGLFunctions: GL_SHADING_LANGUAGE_VERSION, the profile and\n"
+      "                  the context's flags, the version flags from GLVersion_1_3\n"
+      "  Versions        per OpenGL version, how many of its functions are set, which are not\n"
+      "  GL extensions   each extension the context lists; for the registry's, its functions\n"
+      "                  set out of its total\n"
+      "  WGL extensions  the same for the WGL extension list\n"
       "Options:\n"
       "  --json          the same as one JSON document\n"
       "  --no-formats    leave the pixel format table out\n"
@@ -467,6 +501,124 @@ void ReadContext() {
   OpenGL::DeactivateGLContext();
 }
 
+bool CommandSet(unsigned command) {
+  // NOTE: every registry variable is a function pointer of PROC's size and representation.
+  PROC address = nullptr;
+  std::memcpy(&address, OpenGL::RegistryCommandSlots[command], sizeof address);
+  return address != nullptr;
+}
+
+EntryGroup CountCommands(const std::string& name, const unsigned short* commands,
+                         const unsigned short* first, unsigned group) {
+  EntryGroup counted = {name, 0, 0, {}};
+  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
+    NoteEntry(counted, OpenGL::RegistryCommandNames[commands[at]], CommandSet(commands[at]));
+  }
+  return counted;
+}
+
+// A listed name with its functions when it is one of the registry's extensions in [first, end).
+void NoteListedName(ExtensionList& list, const char* name, std::size_t length, unsigned first,
+                    unsigned end) {
+  ListedExtension entry = {std::string(name, length), OpenGL::RegistryExtensionCount, {}};
+  const unsigned index = OpenGL::RegistryExtensionIndex(name, length);
+  if (index >= first && index < end) {
+    entry.index = index;
+    entry.functions = CountCommands(entry.name, OpenGL::RegistryExtensionCommands,
+                                    OpenGL::RegistryExtensionCommandsFirst, index);
+  }
+  list.listed.push_back(entry);
+}
+
+void NoteListedText(ExtensionList& list, const std::string& text, unsigned first, unsigned end) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t space = text.find(' ', begin);
+    if (space == std::string::npos) {
+      space = text.size();
+    }
+    if (space > begin) {
+      NoteListedName(list, text.data() + begin, space - begin, first, end);
+    }
+    begin = space + 1;
+  }
+}
+
+// The way LoadGLFunctions reads it: name by name from OpenGL 3.0 on, else the one text.
+void ReadGLExtensionList() {
+  const auto getStringi = OpenGL::LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  if (VersionMajor >= 3 && getStringi && OpenGL::glGetIntegerv) {
+    GLExtensionList.source = "glGetStringi";
+    GLint count = 0;
+    OpenGL::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+      // A null answer names nothing, as for LoadGLFunctions.
+      const GLubyte* const answer = getStringi(GL_EXTENSIONS, GLuint(index));
+      if (answer) {
+        const std::string name = OpenGL::DriverText(answer);
+        NoteListedName(GLExtensionList, name.data(), name.size(), 0,
+                       OpenGL::RegistryGLExtensionCount);
+      }
+    }
+    return;
+  }
+  GLExtensionList.source = "GL_EXTENSIONS";
+  NoteListedText(GLExtensionList, Extensions.text, 0, OpenGL::RegistryGLExtensionCount);
+}
+
+void ReadWGLExtensionList() {
+  const char* text = nullptr;
+  if (const auto arb =
+          OpenGL::LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
+    text = arb(InfoDC);
+    WGLExtensionList.source = "wglGetExtensionsStringARB";
+  }
+  if (!text) {
+    WGLExtensionList.source = nullptr;
+    if (const auto ext = OpenGL::LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGEXTPROC>(
+            "wglGetExtensionsStringEXT")) {
+      text = ext();
+      WGLExtensionList.source = text ? "wglGetExtensionsStringEXT" : nullptr;
+    }
+  }
+  if (text) {
+    WGLExtensionList.text = text;
+    NoteListedText(WGLExtensionList, WGLExtensionList.text, OpenGL::RegistryGLExtensionCount,
+                   OpenGL::RegistryExtensionCount);
+  }
+}
+
+// After everything else is counted, since LoadGLFunctions also fills null variables of the
+// layer's own tables.
+void ReadRegistry() {
+  if (!InfoContext) {
+    return;
+  }
+  OpenGL::ActivateGLContext(InfoDC, InfoContext);
+  RegistryLoaded = OpenGL::LoadGLFunctions();
+  ShadingLanguageVersion = DriverString(GL_SHADING_LANGUAGE_VERSION);
+  ContextFlags = {{"GLCoreProfile", OpenGL::GLCoreProfile},
+                  {"GLCompatibilityProfile", OpenGL::GLCompatibilityProfile},
+                  {"GLDebugContext", OpenGL::GLDebugContext},
+                  {"GLForwardCompatibleContext", OpenGL::GLForwardCompatibleContext},
+                  {"GLRobustAccessContext", OpenGL::GLRobustAccessContext},
+                  {"GLNoErrorContext", OpenGL::GLNoErrorContext}};
+  for (unsigned version = 0; version < OpenGL::RegistryVersionCount; ++version) {
+    const std::string major = std::to_string(OpenGL::RegistryVersionNumbers[version][0]);
+    const std::string minor = std::to_string(OpenGL::RegistryVersionNumbers[version][1]);
+    VersionGroups.push_back(CountCommands("OpenGL " + major + "." + minor,
+                                          OpenGL::RegistryVersionCommands,
+                                          OpenGL::RegistryVersionCommandsFirst, version));
+    if (OpenGL::RegistryVersionFlags[version]) {
+      ContextFlags.push_back(
+          {"GLVersion_" + major + "_" + minor, *OpenGL::RegistryVersionFlags[version]});
+    }
+  }
+  ReadGLExtensionList();
+  ReadWGLExtensionList();
+  OpenGL::DeactivateGLContext();
+}
+
 std::string PairFailure(std::size_t first) {
   std::string text =
       std::string(LoadFailures[first].file) + " with " + LoadFailures[first + 1].file;
@@ -551,6 +703,46 @@ void PrintGroup(const EntryGroup& group, const char* verb) {
   if (!group.missing.empty()) {
     std::printf("%s not %s: %s\n", group.name.c_str(), verb, NameList(group.missing).c_str());
   }
+}
+
+void PrintExtensionList(const ExtensionList& list) {
+  std::printf("source: %s\n", list.source ? list.source : "none");
+  std::size_t known = 0;
+  for (const ListedExtension& entry : list.listed) {
+    known += entry.index != OpenGL::RegistryExtensionCount;
+  }
+  std::printf("listed: %u\n", static_cast<unsigned>(list.listed.size()));
+  std::printf("in the registry: %u\n", static_cast<unsigned>(known));
+  for (const ListedExtension& entry : list.listed) {
+    if (entry.index == OpenGL::RegistryExtensionCount) {
+      std::printf("%s: not in the registry\n", Printable(entry.name).c_str());
+    } else {
+      PrintGroup(entry.functions, "set");
+    }
+  }
+}
+
+void PrintRegistryText() {
+  if (!InfoContext) {
+    return;
+  }
+  std::printf("\n== Context\n");
+  std::printf("GL_SHADING_LANGUAGE_VERSION: %s\n", Printable(ShadingLanguageVersion).c_str());
+  std::printf("LoadGLFunctions %s\n", YesNo(RegistryLoaded));
+  for (const NamedFlag& flag : ContextFlags) {
+    std::printf("%s %s\n", flag.name.c_str(), YesNo(flag.value));
+  }
+  std::printf("\n== Versions\n");
+  for (const EntryGroup& group : VersionGroups) {
+    PrintGroup(group, "set");
+  }
+  std::printf("\n== GL extensions\n");
+  PrintExtensionList(GLExtensionList);
+  std::printf("\n== WGL extensions\n");
+  if (WGLExtensionList.source) {
+    std::printf("WGL_EXTENSIONS: %s\n", Printable(WGLExtensionList.text).c_str());
+  }
+  PrintExtensionList(WGLExtensionList);
 }
 
 void PrintText() {
@@ -641,6 +833,7 @@ void PrintText() {
                   YesNo(format.dwFlags & PFD_NEED_PALETTE), Acceleration(format));
     }
   }
+  PrintRegistryText();
 }
 
 // Driver and system texts are in the ANSI code page; JSON wants Unicode, so anything beyond
@@ -689,6 +882,47 @@ std::string JsonGroup(const EntryGroup& group, const char* countKey, const char*
 
 std::string JsonPath(const char* file, const std::string& path) {
   return "{\"file\": " + JsonString(file) + ", \"path\": " + JsonString(path) + "}";
+}
+
+std::string JsonExtensionList(const ExtensionList& list, bool withText) {
+  std::string json = "{\"source\": " + (list.source ? JsonString(list.source) : "null");
+  if (withText) {
+    json += ", \"text\": " + (list.source ? JsonString(list.text) : "null");
+  }
+  json += ", \"listed\": [";
+  for (std::size_t index = 0; index < list.listed.size(); ++index) {
+    const ListedExtension& entry = list.listed[index];
+    const EntryGroup& functions = entry.functions;
+    json +=
+        std::string(index ? "," : "") + "\n      {\"name\": " + JsonString(entry.name) +
+        ", \"inRegistry\": " + (entry.index != OpenGL::RegistryExtensionCount ? "true" : "false") +
+        ", \"total\": " + std::to_string(functions.total) +
+        ", \"set\": " + std::to_string(functions.set) +
+        ", \"notSet\": " + JsonNames(functions.missing) + "}";
+  }
+  return json + "]}";
+}
+
+std::string RegistryJson() {
+  if (!InfoContext) {
+    return "  \"context\": null,\n  \"versions\": null,\n  \"glExtensions\": null,\n"
+           "  \"wglExtensions\": null,\n";
+  }
+  std::string json =
+      "  \"context\": {\"GL_SHADING_LANGUAGE_VERSION\": " + JsonString(ShadingLanguageVersion) +
+      ", \"LoadGLFunctions\": " + (RegistryLoaded ? "true" : "false") + ", \"flags\": {";
+  for (std::size_t index = 0; index < ContextFlags.size(); ++index) {
+    json += std::string(index ? ", " : "") + JsonString(ContextFlags[index].name) + ": " +
+            (ContextFlags[index].value ? "true" : "false");
+  }
+  json += "}},\n  \"versions\": [";
+  for (std::size_t index = 0; index < VersionGroups.size(); ++index) {
+    json +=
+        std::string(index ? "," : "") + "\n    " + JsonGroup(VersionGroups[index], "set", "notSet");
+  }
+  json += "],\n  \"glExtensions\": " + JsonExtensionList(GLExtensionList, false) +
+          ",\n  \"wglExtensions\": " + JsonExtensionList(WGLExtensionList, true) + ",\n";
+  return json;
 }
 
 void PrintJson() {
@@ -789,7 +1023,8 @@ void PrintJson() {
   } else {
     json += "null";
   }
-  json += ",\n  \"exitCode\": " + std::to_string(ExitStatus) +
+  json += ",\n" + RegistryJson();
+  json += "  \"exitCode\": " + std::to_string(ExitStatus) +
           ",\n  \"error\": " + (ExitMessage.empty() ? "null" : JsonString(ExitMessage)) + "\n}\n";
   std::fputs(json.c_str(), stdout);
 }
@@ -839,6 +1074,7 @@ int main(int argc, char** argv) {
   }
   CountCoreEntryPoints();
   NoteFlags();
+  ReadRegistry();
   DecideExit();
   if (JsonOutput) {
     PrintJson();

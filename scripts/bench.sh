@@ -5,9 +5,10 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
 usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
 
 Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
-beside its directly linked twin, loading, and the properties query and recording. Writes
-bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/.
-Settings: ROUNDS (7), FRAMES per round and variant (1000).
+beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
+and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
+into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
+Settings: ROUNDS (7), FRAMES per round and variant (1000), COMPILE_ROUNDS (9).
 EOF
   exit 0
 fi
@@ -22,7 +23,8 @@ frames=${FRAMES:-1000}
 
 for target in "${targets[@]}"; do
   cmake --preset "$target" >/dev/null
-  cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding
+  cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding \
+    BenchRegistry
 done
 
 . "$ROOT/scripts/wine-session.sh"
@@ -39,8 +41,13 @@ for target in "${targets[@]}"; do
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   (cd "$dir" && wine ./BenchBinding.exe --rounds "$rounds" \
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
+  (cd "$dir" && wine ./BenchRegistry.exe --rounds "$rounds" \
+    --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   gnuplot -e "dir='$dir'; target='$target'" "$ROOT/bench/Chart.gp"
   echo
   echo "Results: $dir/bench-results.csv (each round: bench-rounds.csv)"
   echo "Chart:   $dir/bench-chart.png"
 done
+
+echo
+ROUNDS=${COMPILE_ROUNDS:-9} "$ROOT/scripts/bench-compile.sh"

@@ -4,6 +4,7 @@
 
 #include "BindingTestFlags.h"
 #include "BindingTestSupport.h"
+#include "PropertyRules.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -221,6 +222,15 @@ TEST(BindingRegistryTables, EveryExtensionNameIsFoundAndNoOther) {
     const unsigned found = ExtensionIndex(shorter);
     EXPECT_TRUE(found == RegistryExtensionCount || RegistryExtensionNames[found] == shorter)
         << name;
+    // One byte changed anywhere, the length kept: every byte is compared, not only the last
+    // eight that choose the slot.
+    for (std::size_t at = 0; at < name.size(); ++at) {
+      std::string changed = name;
+      changed[at] = static_cast<char>(changed[at] ^ 0x20);
+      const unsigned other = ExtensionIndex(changed);
+      EXPECT_TRUE(other == RegistryExtensionCount || RegistryExtensionNames[other] == changed)
+          << changed;
+    }
   }
   EXPECT_EQ(RegistryExtensionCount, ExtensionIndex("GL_"));
   EXPECT_EQ(RegistryExtensionCount, ExtensionIndex(""));

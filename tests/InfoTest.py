@@ -39,7 +39,41 @@ FAKE_CASES = [
         "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
                 "GLUVersion_1_2", "GL_WIN_swap_hint", "GLU_EXT_object_space_tess"},
     },
+    {
+        # From 3.0 the list is read name by name and the text is not what counts; the WGL
+        # list comes from wglGetExtensionsStringARB.
+        "texts": {"FIXTURE_GL_VERSION": "3.3 Fixture", "FIXTURE_GL_EXTENSIONS": "GL_EXT_bgra",
+                  "FIXTURE_GL_INDEXED_EXTENSIONS":
+                  "GL_ARB_vertex_array_object GL_KHR_debug GL_FAKE_unknown GL_EXT_bgra",
+                  "FIXTURE_WGL_EXTENSIONS": "WGL_ARB_create_context WGL_FAKE_unknown "
+                  "WGL_EXT_swap_control", "FIXTURE_GL_SHADING_LANGUAGE_VERSION": "3.30 Fixture",
+                  "FIXTURE_GLU_VERSION": "1.2", "FIXTURE_GLU_EXTENSIONS": ""},
+        "numbers": (3, 3),
+        "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
+                "GLUVersion_1_2", "GL_EXT_bgra"},
+    },
+    {
+        # A count past the list's end: the null names glGetStringi gives there name nothing.
+        "texts": {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_EXTENSIONS": "",
+                  "FIXTURE_GL_INDEXED_EXTENSIONS": "GL_KHR_debug GL_FAKE_unknown",
+                  "FIXTURE_GL_NUM_EXTENSIONS": "5",
+                  "FIXTURE_GLU_VERSION": "1.2", "FIXTURE_GLU_EXTENSIONS": ""},
+        "numbers": (4, 6),
+        "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
+                "GLUVersion_1_2"},
+    },
 ]
+
+# What the registry gives the extensions of the fake cases: each one's number of functions.
+REGISTRY_FUNCTIONS = {"GL_EXT_bgra": 0, "GL_EXT_abgr": 0, "GL_SGI_color_table": 7,
+                      "GL_EXT_shared_texture_palette": 0,
+                      "GL_ARB_vertex_array_object": 4, "GL_KHR_debug": 11,
+                      "WGL_ARB_create_context": 1, "WGL_EXT_swap_control": 2}
+# The registry's versions, in its order.
+REGISTRY_VERSIONS = [(1, 0), (1, 1), (1, 2), (1, 3), (1, 4), (1, 5), (2, 0), (2, 1), (3, 0),
+                     (3, 1), (3, 2), (3, 3), (4, 0), (4, 1), (4, 2), (4, 3), (4, 4), (4, 5), (4, 6)]
+# The functions of OpenGL 1.0 to 4.5 that Mesa's 4.5 compatibility context does not give.
+MESA_LACKS = set()
 
 NO_LIBRARIES = "opengl32=;glu32=;mscoree=;mshtml="
 DEPTH_8_DISPLAY = "1024x768x8"
@@ -162,6 +196,63 @@ def look_up_counts(found):
     return int(match.group(1)), int(match.group(2)), missing, exported[0]
 
 
+def version_counts(found):
+    """Per version of the Versions section: (major, minor) -> (set, total, names not set)."""
+    entries = facts(found["Versions"])
+    counts = {}
+    for version in REGISTRY_VERSIONS:
+        name = "OpenGL %d.%d" % version
+        match = re.fullmatch(r"(\d+) of (\d+) set", entries.get(name, ""))
+        expect(match, "no count for %s: %r" % (name, entries.get(name)))
+        missing = entries.get(name + " not set", "").split()
+        counts[version] = (int(match.group(1)), int(match.group(2)), missing)
+        expect(counts[version][0] + len(missing) == counts[version][1],
+               "%s: %s set and %d named as not set" % (name, match.group(0), len(missing)))
+    expect(len(entries) == len(counts) + sum(1 for c in counts.values() if c[2]),
+           "the Versions section has other lines: %s" % found["Versions"])
+    return counts
+
+
+def listed_extensions(lines):
+    """An extension section's source, its lines after the counts as [(name, set, total,
+    names not set)] (set None for a name the registry does not know), and its text if any."""
+    entries = facts(lines)
+    listed = []
+    for line in lines:
+        match = re.fullmatch(r"([^ :]+): (?:(\d+) of (\d+) set|(not in the registry))", line)
+        if not match or match.group(1) in ("listed", "source"):
+            continue
+        if match.group(4):
+            listed.append((match.group(1), None, None, []))
+        else:
+            missing = entries.get(match.group(1) + " not set", "").split()
+            listed.append((match.group(1), int(match.group(2)), int(match.group(3)), missing))
+    expect(int(entries["listed"]) == len(listed), "listed %s, %d lines" % (entries["listed"],
+                                                                          len(listed)))
+    known = sum(1 for _, set_count, _, _ in listed if set_count is not None)
+    expect(int(entries["in the registry"]) == known,
+           "in the registry %s, %d lines" % (entries["in the registry"], known))
+    return entries["source"], listed, entries.get("WGL_EXTENSIONS")
+
+
+def check_context_section(found, numbers):
+    """The Context section's flags: the version flags follow the version's numbers."""
+    lines = found["Context"]
+    flags = {}
+    for line in lines[1:]:
+        match = re.fullmatch(r"(\w+) (yes|no)", line)
+        expect(match, "a context line is not 'name yes|no': %r" % line)
+        flags[match.group(1)] = match.group(2) == "yes"
+    expect(lines[0].startswith("GL_SHADING_LANGUAGE_VERSION: "), "first line %r" % lines[0])
+    expect(flags.get("LoadGLFunctions") is True, "LoadGLFunctions is not yes")
+    for version in REGISTRY_VERSIONS[3:]:
+        name = "GLVersion_%d_%d" % version
+        expect(flags.get(name) == (version <= numbers), "%s is %s for %s" %
+               (name, flags.get(name), numbers))
+    expect(len(flags) == 1 + 6 + len(REGISTRY_VERSIONS) - 3, "context flags: %s" % sorted(flags))
+    return lines[0].split(": ", 1)[1], flags
+
+
 def case_real_libraries(options):
     code, out, err = run_tool(options, [])
     expect(code == 0, "exit %d, stderr %r" % (code, err))
@@ -187,6 +278,33 @@ def case_real_libraries(options):
     expect(marked[0].split()[1] == chosen, "marked %r, chosen %s" % (marked[0], chosen))
     expect(int(facts(found["Display"])["pixel formats"]) == len(rows),
            "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
+
+    # What LoadGLFunctions made ready on the 4.5 compatibility context.
+    implementation = facts(found["Implementation"])
+    numbers = version_numbers(implementation["GL_VERSION"])
+    expect(numbers >= (4, 5), "GL_VERSION %r" % implementation["GL_VERSION"])
+    shading, flags = check_context_section(found, numbers)
+    expect(re.match(r"\d+\.\d+", shading), "GL_SHADING_LANGUAGE_VERSION %r" % shading)
+    expect(flags["GLCompatibilityProfile"] ==
+           ("Compatibility Profile" in implementation["GL_VERSION"]) and not flags["GLCoreProfile"],
+           "profile flags %s for %r" % (flags, implementation["GL_VERSION"]))
+    for version, (set_count, total, missing) in version_counts(found).items():
+        if version <= numbers:
+            expect(set(missing) <= MESA_LACKS and total > 0,
+                   "OpenGL %d.%d: %d of %d, not set %s" % (version + (set_count, total, missing)))
+        else:
+            expect(set_count < total, "OpenGL %d.%d above the context's version: all %d set" %
+                   (version + (total,)))
+    source, listed, _ = listed_extensions(found["GL extensions"])
+    expect(source == "glGetStringi" and len(listed) > 200, "%d GL names by %s" %
+           (len(listed), source))
+    incomplete = [entry for entry in listed if entry[3]]
+    expect(not incomplete, "listed extensions with functions not set: %s" % incomplete)
+    source, listed, text = listed_extensions(found["WGL extensions"])
+    expect(source == "wglGetExtensionsStringARB" and text.split() == [n for n, *_ in listed],
+           "WGL list by %s: %r against %s" % (source, text, listed))
+    expect(("WGL_ARB_create_context", 1, 1, []) in listed and
+           ("WGL_ARB_pixel_format", 3, 3, []) in listed, "WGL: %s" % listed)
 
 
 def folder_with_fakes(options, libraries, scenario="pair"):
@@ -225,8 +343,43 @@ def case_fake_texts(options):
                    "fake: %d of %d reachable, exported %d" % (reachable, total, exported))
             yes = {name for name, value in flags if value}
             expect(yes == case["yes"], "yes: %s, wanted %s" % (sorted(yes), sorted(case["yes"])))
+            check_fake_registry(case, found)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def check_fake_registry(case, found):
+    """The fake answers every name with an address: what the version and the lists name is
+    all set, the rest is not."""
+    texts = case["texts"]
+    shading, flags = check_context_section(found, case["numbers"])
+    # A driver without the text answers null, which the text output shows as such.
+    expect(shading == texts.get("FIXTURE_GL_SHADING_LANGUAGE_VERSION", "(null)"),
+           "GL_SHADING_LANGUAGE_VERSION %r for %s" % (shading, texts))
+    indexed = "FIXTURE_GL_INDEXED_EXTENSIONS" in texts
+    # Without a list to give, the fake gives no glGetStringi. A later version may name an
+    # earlier one's function again (4.3 has glGetPointerv of 1.1).
+    not_given = [] if indexed else ["glGetStringi"]
+    for version, (set_count, total, missing) in version_counts(found).items():
+        wanted = (missing == [name for name in not_given if version == (3, 0)]
+                  if version <= case["numbers"] else set_count < total)
+        expect(total > 0 and wanted, "OpenGL %d.%d: %d of %d set, not %s, for %s" %
+               (version + (set_count, total, missing, texts["FIXTURE_GL_VERSION"])))
+    for section, names, source in (
+            ("GL extensions", texts["FIXTURE_GL_INDEXED_EXTENSIONS" if indexed else
+                                    "FIXTURE_GL_EXTENSIONS"],
+             "glGetStringi" if indexed else "GL_EXTENSIONS"),
+            ("WGL extensions", texts.get("FIXTURE_WGL_EXTENSIONS"),
+             "wglGetExtensionsStringARB" if "FIXTURE_WGL_EXTENSIONS" in texts else "none")):
+        got_source, listed, text = listed_extensions(found[section])
+        expect(got_source == source, "%s from %s, wanted %s" % (section, got_source, source))
+        expect(text == names if section == "WGL extensions" else True,
+               "WGL_EXTENSIONS %r, the fake says %r" % (text, names))
+        wanted = []
+        for name in (names or "").split():
+            total = REGISTRY_FUNCTIONS.get(name)
+            wanted.append((name, total, total, []))
+        expect(listed == wanted, "%s: %s, wanted %s" % (section, listed, wanted))
 
 
 def case_half_pair(options):
@@ -288,6 +441,26 @@ def case_json(options):
     expect(document["exitCode"] == 0 and document["error"] is None, "exit fields")
     expect(document["implementation"]["GL_VERSION"] ==
            facts(sections(text)["Implementation"])["GL_VERSION"], "GL_VERSION differs")
+    found = sections(text)
+    shading, flags = check_context_section(found, version_numbers(document["implementation"]
+                                                                  ["GL_VERSION"]))
+    expect(document["context"] == {"GL_SHADING_LANGUAGE_VERSION": shading,
+                                   "LoadGLFunctions": True,
+                                   "flags": {k: v for k, v in flags.items()
+                                             if k != "LoadGLFunctions"}},
+           "the JSON context differs from the text's: %s" % document["context"])
+    counts = version_counts(found)
+    expect([(v["name"], v["set"], v["total"], v["notSet"]) for v in document["versions"]] ==
+           [("OpenGL %d.%d" % version, c[0], c[1], c[2]) for version, c in counts.items()],
+           "the JSON versions differ from the text's")
+    for key, section in (("glExtensions", "GL extensions"), ("wglExtensions", "WGL extensions")):
+        source, listed, list_text = listed_extensions(found[section])
+        entry = document[key]
+        expect(entry["source"] == source and
+               [(e["name"], e["set"] if e["inRegistry"] else None,
+                 e["total"] if e["inRegistry"] else None, e["notSet"]) for e in entry["listed"]]
+               == listed, "the JSON %s differ from the text's" % key)
+        expect(key == "glExtensions" or entry["text"] == list_text, "the JSON WGL text differs")
     chosen = [form["index"] for form in document["pixelFormats"] if form["chosen"]]
     expect(chosen == [document["display"]["chosenPixelFormat"]], "chosen format %s" % chosen)
     expect(len(document["pixelFormats"]) == document["display"]["pixelFormats"], "format count")

@@ -3,6 +3,8 @@
 
 #include "Demo.h"
 #include "ModelMesh.h"
+#include "PropertyRules.h"
+#include "RegistryTables.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,146 @@ TEST_F(RealContext, FlagsAgreeWithTheImplementationsOwnTexts) {
 #define EXPECT_GLU_LISTED_AS(Name) EXPECT_EQ(gluExtensions.count(#Name) == 1, Name) << #Name;
   QUENDRILGL_GLU_EXTENSION_FLAGS(EXPECT_GLU_LISTED_AS)
 #undef EXPECT_GLU_LISTED_AS
+}
+
+// The functions of OpenGL 1.0 to 4.5, and of the extensions its lists name, that Mesa's 4.5
+// compatibility context (Mesa 22.3.6 llvmpipe under Wine 8.0) does not give: none of either.
+const std::set<std::string> VersionFunctionsMesaLacks = {};
+const std::set<std::string> ExtensionFunctionsMesaLacks = {};
+
+PROC CommandAddress(unsigned command) {
+  PROC address = nullptr;
+  std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
+  return address;
+}
+
+// Every function of the group is set, except the named ones, which are null; a variable of the
+// registry's own holds what LookUpGLFunction gives.
+void ExpectGroupSet(const unsigned short* commands, const unsigned short* first, unsigned group,
+                    const std::set<std::string>& lacking, const std::string& what) {
+  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
+    const unsigned command = commands[at];
+    const char* const name = RegistryCommandNames[command];
+    if (lacking.count(name)) {
+      EXPECT_EQ(nullptr, CommandAddress(command))
+          << what << ": " << name << " is listed as lacking";
+      continue;
+    }
+    EXPECT_NE(nullptr, CommandAddress(command)) << what << ": " << name;
+    if (RegistryCommandOwners[command] == 0) {
+      EXPECT_EQ(LookUpGLFunction(name), CommandAddress(command)) << what << ": " << name;
+    }
+  }
+}
+
+TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsItReports) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  ActivateGLContext(DC, Context);
+  ASSERT_TRUE(LoadGLFunctions());
+
+  const std::string version = DriverText(glGetString(GL_VERSION));
+  EXPECT_TRUE(GLVersion_4_5) << version;
+  EXPECT_FALSE(GLVersion_4_6) << version;
+  GLint profile = 0;
+  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+  EXPECT_NE(0, profile & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) << version;
+  EXPECT_NE(std::string::npos, version.find("Compatibility Profile")) << version;
+  EXPECT_TRUE(GLCompatibilityProfile);
+  EXPECT_FALSE(GLCoreProfile);
+
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    const int number = RegistryVersionNumbers[index][0] * 10 + RegistryVersionNumbers[index][1];
+    if (number <= 45) {
+      ExpectGroupSet(RegistryVersionCommands, RegistryVersionCommandsFirst, index,
+                     VersionFunctionsMesaLacks,
+                     "OpenGL " + std::to_string(number / 10) + "." + std::to_string(number % 10));
+    }
+  }
+  // Of 4.6 and of no extension listed here.
+  EXPECT_EQ(nullptr, AsProc(OpenGL::glSpecializeShader));
+
+  // The lists as the context gives them, read here on their own.
+  const auto getStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  ASSERT_NE(nullptr, getStringi);
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  ASSERT_GT(count, 200);
+  std::vector<std::string> names;
+  for (GLint index = 0; index < count; ++index) {
+    names.push_back(DriverText(getStringi(GL_EXTENSIONS, static_cast<GLuint>(index))));
+  }
+  const auto getWGLList =
+      LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
+  ASSERT_NE(nullptr, getWGLList);
+  const std::set<std::string> wglNames =
+      Words(reinterpret_cast<const unsigned char*>(getWGLList(OpenGL::wglGetCurrentDC())));
+  EXPECT_EQ(1u, wglNames.count("WGL_ARB_create_context"));
+  names.insert(names.end(), wglNames.begin(), wglNames.end());
+
+  std::vector<bool> listed(RegistryExtensionCount, false);
+  unsigned known = 0;
+  for (const std::string& name : names) {
+    const unsigned index = RegistryExtensionIndex(name.data(), name.size());
+    if (index == RegistryExtensionCount) {
+      continue;
+    }
+    ++known;
+    listed[index] = true;
+    EXPECT_TRUE(*RegistryExtensionFlags[index]) << name;
+    ExpectGroupSet(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index,
+                   ExtensionFunctionsMesaLacks, name);
+  }
+  EXPECT_GT(known, 200u);
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (!listed[index] && !RegistryExtensionIsHandFlag[index]) {
+      EXPECT_FALSE(*RegistryExtensionFlags[index]) << RegistryExtensionNames[index];
+    }
+  }
+  EXPECT_TRUE(GL_ARB_vertex_array_object);
+  EXPECT_TRUE(WGL_ARB_create_context);
+  EXPECT_FALSE(GL_NV_command_list);
+}
+
+TEST_F(RealContext, LoadGLFunctionsOnACoreContextRecordsItsProfileAndLeavesWhatCoreRemoved) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  ActivateGLContext(DC, Context);
+  ASSERT_TRUE(LoadGLFunctions());
+  ASSERT_NE(nullptr, AsProc(OpenGL::wglCreateContextAttribsARB));
+  EXPECT_NE(nullptr, AsProc(OpenGL::glWindowPos2d));
+
+  const int attributes[] = {WGL_CONTEXT_MAJOR_VERSION_ARB,
+                            4,
+                            WGL_CONTEXT_MINOR_VERSION_ARB,
+                            5,
+                            WGL_CONTEXT_PROFILE_MASK_ARB,
+                            WGL_CONTEXT_CORE_PROFILE_BIT_ARB,
+                            0};
+  const HGLRC core = OpenGL::wglCreateContextAttribsARB(DC, nullptr, attributes);
+  ASSERT_NE(nullptr, core);
+  ASSERT_TRUE(OpenGL::wglMakeCurrent(DC, core));
+  const bool loaded = LoadGLFunctions();
+  const std::string version = DriverText(glGetString(GL_VERSION));
+  GLint profile = 0;
+  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+
+  EXPECT_TRUE(loaded);
+  EXPECT_NE(0, profile & GL_CONTEXT_CORE_PROFILE_BIT) << version;
+  EXPECT_TRUE(GLCoreProfile) << version;
+  EXPECT_FALSE(GLCompatibilityProfile) << version;
+  EXPECT_TRUE(GLVersion_4_5) << version;
+  EXPECT_FALSE(GLVersion_4_6) << version;
+  // Read name by name: a core context has no GL_EXTENSIONS text.
+  EXPECT_TRUE(GL_ARB_vertex_array_object);
+  EXPECT_TRUE(WGL_ARB_create_context_profile);
+  EXPECT_NE(nullptr, AsProc(OpenGL::glGenVertexArrays));
+  EXPECT_NE(nullptr, AsProc(OpenGL::glCreateBuffers));
+  // Of 1.4, removed from the core profile in 3.2.
+  EXPECT_EQ(nullptr, AsProc(OpenGL::glWindowPos2d));
+
+  OpenGL::wglMakeCurrent(nullptr, nullptr);
+  OpenGL::wglDeleteContext(core);
 }
 
 // What the window shows, read through GDI as 0xRRGGBB values, bottom row first like OpenGL's

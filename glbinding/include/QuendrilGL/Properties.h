@@ -1,8 +1,9 @@
 #pragma once
 
-// What the OpenGL implementation says of itself: its version and extension texts and the colour
-// layout of its pixel formats. Nothing here needs the Windows headers, so this part also builds
-// and is tested on other hosts.
+// What the OpenGL implementation says of itself: the flags its version and extension texts set
+// and the colour layout of its pixel formats. Nothing here needs the Windows headers, so this
+// part also builds and is tested on other hosts (PropertyRules.h, the layer's own, reads the
+// texts).
 
 #include "GLRegistryFlags.h"
 

@@ -1,0 +1,356 @@
+// The registry's costs beside their floors: LoadGLFunctions on the real context against looking
+// up the same names raw and keeping nothing, and the recording of every registry extension flag
+// from synthetic lists, in the text form and in the form glGetStringi gives, against one read
+// of the list.
+//   BenchRegistry.exe [--rounds N] [--loads N] [--repeats N]
+//                     [--results FILE] [--rounds-file FILE]
+
+#include "BenchReport.h"
+#include "OpenGL.h"
+#include "PropertyRules.h"
+#include "RegistryTables.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace OpenGL;
+
+namespace {
+
+const char Usage[] = "BenchRegistry.exe [--rounds N] [--loads N] [--repeats N] "
+                     "[--results FILE] [--rounds-file FILE]";
+
+int Rounds = 7;
+int Loads = 20;
+// Recordings of each 64 KB list per round; the other sizes take as many bytes in all.
+int Repeats = 40;
+const char* ResultsPath = nullptr;
+const char* RoundsPath = nullptr;
+
+volatile std::uintptr_t Sink = 0;
+
+const std::size_t KB = 1024;
+const std::size_t ListSizes[] = {4 * KB, 16 * KB, 64 * KB, 256 * KB};
+const std::size_t BytesPerSize = 256 * KB;
+
+// Each round runs every variant `count` times, in an order that turns from round to round.
+std::vector<std::vector<double>> MeasureTurns(void (*const* variants)(), int variantCount,
+                                              int count, double unitsPerSecond) {
+  std::vector<std::vector<double>> perRun(static_cast<std::size_t>(variantCount));
+  for (int round = 0; round < Rounds; ++round) {
+    for (int turn = 0; turn < variantCount; ++turn) {
+      const int variant = (round + turn) % variantCount;
+      const double start = Seconds();
+      for (int run = 0; run < count; ++run) {
+        variants[variant]();
+      }
+      perRun[static_cast<std::size_t>(variant)].push_back((Seconds() - start) * unitsPerSecond /
+                                                          count);
+    }
+  }
+  return perRun;
+}
+
+bool SlotIsNull(unsigned command) {
+  PROC address = nullptr;
+  std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
+  return address == nullptr;
+}
+
+// The names LoadGLFunctions looks up on this context, each once.
+std::vector<const char*> LookedUpNames;
+
+void NoteGroup(const unsigned short* commands, const unsigned short* first, unsigned group,
+               const std::vector<bool>& filledBefore, std::vector<bool>& taken) {
+  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
+    const unsigned command = commands[at];
+    // A hand-written table's variable that its own resolution set is not looked up again.
+    if (!taken[command] && !filledBefore[command]) {
+      taken[command] = true;
+      LookedUpNames.push_back(RegistryCommandNames[command]);
+    }
+  }
+}
+
+void CollectLookedUpNames(const std::vector<bool>& filledBefore) {
+  std::vector<bool> taken(RegistryCommandCount, false);
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (!RegistryVersionFlags[index] || *RegistryVersionFlags[index]) {
+      NoteGroup(RegistryVersionCommands, RegistryVersionCommandsFirst, index, filledBefore, taken);
+    }
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (*RegistryExtensionFlags[index]) {
+      NoteGroup(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, filledBefore,
+                taken);
+    }
+  }
+}
+
+void LoadAll() {
+  if (!LoadGLFunctions()) {
+    FailBenchmark("LoadGLFunctions answered false");
+  }
+}
+
+// The rule of LookUpGLFunction done by hand: wglGetProcAddress, its bad values refused, else
+// the GL library's export.
+void RawLookUps() {
+  const auto getProcAddress = OpenGL::wglGetProcAddress;
+  std::uintptr_t sum = 0;
+  for (const char* name : LookedUpNames) {
+    PROC address = getProcAddress(name);
+    const std::intptr_t value = reinterpret_cast<std::intptr_t>(address);
+    if (value >= -1 && value <= 3) {
+      address = GetProcAddress(GLLibraryHandle, name);
+    }
+    sum += reinterpret_cast<std::uintptr_t>(address);
+  }
+  Sink = Sink + sum;
+}
+
+// What reading the extension list name by name costs alone, as LoadGLFunctions must from 3.0 on.
+PFNGLGETSTRINGIPROC GetStringi = nullptr;
+
+void ListReadByName() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  std::uintptr_t sum = 0;
+  for (GLint index = 0; index < count; ++index) {
+    sum += reinterpret_cast<std::uintptr_t>(GetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+  }
+  Sink = Sink + sum;
+}
+
+void RawLookUpsAndList() {
+  RawLookUps();
+  ListReadByName();
+}
+
+void MeasureLoadGLFunctions() {
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_OWNDC;
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "BenchRegistryWindow";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "BenchRegistry", WS_POPUP, 0, 0, 64,
+                                64, nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (!window) {
+    FailBenchmark("the window could not be created");
+  }
+  HDC dc = GetDC(window);
+  HGLRC context = CreateGLContext(dc, DoubleBuffered, 0, 0);
+  if (!context) {
+    FailBenchmark("no rendering context could be created");
+  }
+  ActivateGLContext(dc, context);
+  GetStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  if (!OpenGL::wglGetProcAddress || !GetStringi || !glGetIntegerv) {
+    FailBenchmark("wglGetProcAddress, glGetStringi or glGetIntegerv is missing");
+  }
+  std::vector<bool> filledBefore(RegistryCommandCount, false);
+  for (unsigned command = 0; command < RegistryCommandCount; ++command) {
+    filledBefore[command] = RegistryCommandOwners[command] != 0 && !SlotIsNull(command);
+  }
+  LoadAll();
+  CollectLookedUpNames(filledBefore);
+  const std::string version = DriverText(glGetString(GL_VERSION));
+
+  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList};
+  const auto perLoad = MeasureTurns(variants, 3, Loads, 1e3);
+  char title[192];
+  std::snprintf(title, sizeof(title),
+                "LoadGLFunctions on the real context (%s, %u names), %d "
+                "rounds of %d",
+                version.c_str(), static_cast<unsigned>(LookedUpNames.size()), Rounds, Loads);
+  ReportHeading(title);
+  const char* const floor = "the same names looked up raw";
+  const char* const withList = "the same raw with the list read by name";
+  ReportFigure("registry", "LoadGLFunctions", 0, "ms", Loads, perLoad[0], floor,
+               Median(perLoad[1]));
+  ReportFigure("registry", "LoadGLFunctions", 0, "ms", Loads, perLoad[0], withList,
+               Median(perLoad[2]));
+  ReportFigure("registry", floor, 0, "ms", Loads, perLoad[1], nullptr, 0.0);
+  ReportFigure("registry", withList, 0, "ms", Loads, perLoad[2], nullptr, 0.0);
+
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
+  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+  UnloadGLLibraries();
+}
+
+std::uint32_t RandomState = 1;
+
+std::uint32_t Random(std::uint32_t count) {
+  RandomState ^= RandomState << 13;
+  RandomState ^= RandomState >> 17;
+  RandomState ^= RandomState << 5;
+  return RandomState % count;
+}
+
+// A list of about `size` bytes shaped like a driver's: names of 12 to 50 bytes that begin with
+// "GL_", among them the registry's GL extensions, spread through the list in turn.
+std::string SyntheticList(std::size_t size, std::uint32_t variant) {
+  static const char* const Vendors[] = {"ARB", "EXT",  "NV",    "AMD",   "ATI", "MESA",
+                                        "KHR", "SGIS", "APPLE", "INTEL", "IBM", "OES"};
+  static const char* const Words[] = {
+      "texture", "buffer",  "float",  "vertex",      "array", "shader",      "object",
+      "storage", "program", "query",  "framebuffer", "blend", "compression", "sync",
+      "depth",   "stencil", "sample", "rgtc",        "half",  "color",       "instanced",
+      "direct",  "state",   "access", "mirror",      "clamp", "cube",        "map"};
+  RandomState = variant * 2654435761u + 1;
+  std::uint32_t wanted = Random(RegistryGLExtensionCount);
+  std::string text;
+  for (;;) {
+    std::string name;
+    // About every other name is one of the registry's.
+    if (Random(2) == 0) {
+      name = RegistryExtensionNames[wanted];
+      wanted = (wanted + 1) % RegistryGLExtensionCount;
+    } else {
+      name = std::string("GL_") + Vendors[Random(std::size(Vendors))];
+      for (std::uint32_t words = 1 + Random(3); words > 0; --words) {
+        name += std::string("_") + Words[Random(std::size(Words))];
+      }
+    }
+    if (text.size() + 1 + name.size() > size) {
+      return text;
+    }
+    text += text.empty() ? name : " " + name;
+  }
+}
+
+struct SyntheticLists {
+  std::vector<std::string> texts;
+  // Each text cut into the names glGetStringi would give one by one, each ending in a null.
+  std::vector<std::string> storage;
+  std::vector<std::vector<const char*>> names;
+};
+
+SyntheticLists* CurrentLists = nullptr;
+std::size_t NextList = 0;
+std::unique_ptr<bool[]> Listed;
+
+std::size_t TakeList() {
+  const std::size_t list = NextList;
+  NextList = (NextList + 1) % CurrentLists->texts.size();
+  return list;
+}
+
+// What LoadGLFunctions does with the text form.
+void RecordFromText() {
+  const std::string& text = CurrentLists->texts[TakeList()];
+  std::fill_n(Listed.get(), RegistryExtensionCount, false);
+  RecordRegistryExtensions(text.data(), text.size(), 0, RegistryGLExtensionCount, Listed.get());
+  Sink = Sink + Listed[0];
+}
+
+// And with the names glGetStringi gives.
+void RecordFromNames() {
+  const std::vector<const char*>& names = CurrentLists->names[TakeList()];
+  std::fill_n(Listed.get(), RegistryExtensionCount, false);
+  for (const char* name : names) {
+    const unsigned found = RegistryExtensionIndex(name, std::strlen(name));
+    if (found < RegistryGLExtensionCount) {
+      Listed[found] = true;
+    }
+  }
+  Sink = Sink + Listed[0];
+}
+
+void ReadText() {
+  const std::string& text = CurrentLists->texts[TakeList()];
+  Sink = Sink + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '));
+}
+
+void ReadNames() {
+  std::size_t length = 0;
+  for (const char* name : CurrentLists->names[TakeList()]) {
+    length += std::strlen(name);
+  }
+  Sink = Sink + length;
+}
+
+void MeasureRecording() {
+  Listed.reset(new bool[RegistryExtensionCount]());
+  char title[192];
+  std::snprintf(title, sizeof(title),
+                "Recording of the %u registry GL extension flags from synthetic lists, %d rounds, "
+                "%u KB of distinct lists per size",
+                RegistryGLExtensionCount, Rounds, static_cast<unsigned>(BytesPerSize / KB));
+  ReportHeading(title);
+  const char* const names[] = {"from the text", "from the names one by one", "one read of the text",
+                               "one read of the names"};
+  std::vector<double> medians[4];
+  for (std::size_t size : ListSizes) {
+    SyntheticLists lists;
+    for (std::size_t made = 0; made < BytesPerSize; made += size) {
+      lists.texts.push_back(
+          SyntheticList(size, static_cast<std::uint32_t>(size + lists.texts.size())));
+    }
+    // Kept apart from the texts and whole before any pointer into it is taken.
+    for (const std::string& text : lists.texts) {
+      std::string copy = text;
+      std::replace(copy.begin(), copy.end(), ' ', '\0');
+      lists.storage.push_back(copy);
+    }
+    for (const std::string& copy : lists.storage) {
+      std::vector<const char*> cut;
+      for (std::size_t at = 0; at < copy.size(); at += std::strlen(copy.data() + at) + 1) {
+        cut.push_back(copy.data() + at);
+      }
+      lists.names.push_back(cut);
+    }
+    CurrentLists = &lists;
+    NextList = 0;
+    const int count = std::max(1, static_cast<int>(Repeats * (64 * KB) / size));
+    void (*const variants[])() = {RecordFromText, RecordFromNames, ReadText, ReadNames};
+    const auto perList = MeasureTurns(variants, 4, count, 1e6);
+    for (int variant = 0; variant < 4; ++variant) {
+      medians[variant].push_back(Median(perList[static_cast<std::size_t>(variant)]));
+    }
+    ReportFigure("registry recording", names[0], size, "us", count, perList[0], names[2],
+                 Median(perList[2]));
+    ReportFigure("registry recording", names[1], size, "us", count, perList[1], names[3],
+                 Median(perList[3]));
+    ReportFigure("registry recording", names[2], size, "us", count, perList[2], nullptr, 0.0);
+    ReportFigure("registry recording", names[3], size, "us", count, perList[3], nullptr, 0.0);
+    CurrentLists = nullptr;
+  }
+  std::printf("  growth of the median time from each size to the next (4x the list):\n");
+  for (int variant = 0; variant < 4; ++variant) {
+    std::printf("    %-34s", names[variant]);
+    for (std::size_t step = 1; step < medians[variant].size(); ++step) {
+      const double before = medians[variant][step - 1];
+      std::printf(" %6.2fx", before > 0.0 ? medians[variant][step] / before : 0.0);
+    }
+    std::printf("\n");
+  }
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+  const BenchOption options[] = {{"--rounds", &Rounds, nullptr},
+                                 {"--loads", &Loads, nullptr},
+                                 {"--repeats", &Repeats, nullptr},
+                                 {"--results", nullptr, &ResultsPath},
+                                 {"--rounds-file", nullptr, &RoundsPath}};
+  ReadBenchOptions(argumentCount, arguments, options, std::size(options), Usage);
+  if (!OpenReportFiles(ResultsPath, RoundsPath)) {
+    FailBenchmark("a report file could not be opened");
+  }
+  MeasureLoadGLFunctions();
+  MeasureRecording();
+  CloseReportFiles();
+  return 0;
+}
