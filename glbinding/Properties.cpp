@@ -8,11 +8,6 @@
 
 namespace OpenGL {
 
-bool GLVersion_1_0 = false;
-bool GLVersion_1_1 = false;
-bool GLVersion_1_2 = false;
-bool GLUVersion_1_1 = false;
-bool GLUVersion_1_2 = false;
 
 bool GLCoreProfile = false;
 bool GLCompatibilityProfile = false;
@@ -22,6 +17,7 @@ bool GLRobustAccessContext = false;
 bool GLNoErrorContext = false;
 
 #define DEFINE_EXTENSION_FLAG(Name) bool Name = false;
+QUENDRILGL_VERSION_FLAGS(DEFINE_EXTENSION_FLAG)
 QUENDRILGL_GL_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
 QUENDRILGL_GLU_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
 #undef DEFINE_EXTENSION_FLAG

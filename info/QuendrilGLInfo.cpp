@@ -458,11 +458,7 @@ void LookUpVersion12() {
 
 void NoteFlags() {
 #define NOTE_FLAG(Name) Flags.push_back({#Name, OpenGL::Name});
-  NOTE_FLAG(GLVersion_1_0)
-  NOTE_FLAG(GLVersion_1_1)
-  NOTE_FLAG(GLVersion_1_2)
-  NOTE_FLAG(GLUVersion_1_1)
-  NOTE_FLAG(GLUVersion_1_2)
+  QUENDRILGL_VERSION_FLAGS(NOTE_FLAG)
   QUENDRILGL_GL_EXTENSION_FLAGS(NOTE_FLAG)
   QUENDRILGL_GLU_EXTENSION_FLAGS(NOTE_FLAG)
 #undef NOTE_FLAG

@@ -88,8 +88,12 @@ def hand_entry_points(path):
 
 
 def hand_extension_flags(path):
-    text = read(path)
-    return re.findall(r"^\s*X\((\w+)\)", text, re.M)
+    """The names of the two extension flag lists, in their order; not the version flags."""
+    names = []
+    for block in re.findall(r"^#define QUENDRILGL_GLU?_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)", read(path),
+                            re.M):
+        names += re.findall(r"\bX\((\w+)\)", block)
+    return names
 
 
 def text_of(element, skip_name=False):

@@ -17,9 +17,9 @@ inline const std::vector<std::pair<std::string, bool*>> GLUExtensionFlags = {
     QUENDRILGL_GLU_EXTENSION_FLAGS(BINDING_TEST_FLAG_BY_NAME)};
 #undef BINDING_TEST_FLAG_BY_NAME
 
-inline bool* const VersionFlags[] = {&OpenGL::GLVersion_1_0, &OpenGL::GLVersion_1_1,
-                                     &OpenGL::GLVersion_1_2, &OpenGL::GLUVersion_1_1,
-                                     &OpenGL::GLUVersion_1_2};
+#define BINDING_TEST_FLAG_ADDRESS(Name) &OpenGL::Name,
+inline bool* const VersionFlags[] = {QUENDRILGL_VERSION_FLAGS(BINDING_TEST_FLAG_ADDRESS)};
+#undef BINDING_TEST_FLAG_ADDRESS
 
 // The five version flags in their declaration order.
 inline std::vector<bool> VersionFlagValues() {

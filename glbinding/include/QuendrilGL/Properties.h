@@ -10,11 +10,13 @@
 namespace OpenGL {
 
 // Flags of the implementation queried last; all false until the first context after a load.
-extern bool GLVersion_1_0;
-extern bool GLVersion_1_1;
-extern bool GLVersion_1_2;
-extern bool GLUVersion_1_1;
-extern bool GLUVersion_1_2;
+// The registry's later versions are in GLRegistryFlags.h.
+#define QUENDRILGL_VERSION_FLAGS(X)                                                                \
+  X(GLVersion_1_0)                                                                                 \
+  X(GLVersion_1_1)                                                                                 \
+  X(GLVersion_1_2)                                                                                 \
+  X(GLUVersion_1_1)                                                                                \
+  X(GLUVersion_1_2)
 
 // The kind of context that LoadGLFunctions found current, where the context reports it (its
 // profile from OpenGL 3.2, its flags from 3.0); all false otherwise and after an unload.
@@ -67,6 +69,7 @@ extern bool GLNoErrorContext;
   X(GLU_EXT_nurbs_tessellator)
 
 #define QUENDRILGL_DECLARE_EXTENSION_FLAG(Name) extern bool Name;
+QUENDRILGL_VERSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 QUENDRILGL_GL_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 QUENDRILGL_GLU_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 #undef QUENDRILGL_DECLARE_EXTENSION_FLAG
