@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "Failures.h"
 #include "RegistryTables.h"
 
 #include <cstddef>
@@ -43,18 +44,26 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
   LoadGLLibraries();
   // Without the libraries there is nothing to call: no context.
   if (!wglChoosePixelFormat || !SetPixelFormat || !wglDescribePixelFormat || !wglCreateContext) {
+    if (GLLibraryHandle) {
+      RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+    }
     return nullptr;
   }
 
   // NOTE: no result is examined before wglCreateContext; a format of 0 is passed on as it is.
+  // The results are kept only to say why, should no context come of them.
   const int format = wglChoosePixelFormat(dc, &description);
-  SetPixelFormat(dc, format, &description);
+  const DWORD chooseError = GetLastError();
+  const bool formatSet = SetPixelFormat(dc, format, &description);
+  const DWORD setError = GetLastError();
   wglDescribePixelFormat(dc, format, sizeof(description), &description);
   if (description.dwFlags & PFD_NEED_PALETTE) {
     SetupIndexedPalette(dc, description);
   }
 
   HGLRC context = wglCreateContext(dc);
+  RecordLegacyContextResult(dc, IsContext(context), format, chooseError, formatSet, setError,
+                            GetLastError());
   if (FirstContextPending && IsContext(context)) {
     if (wglMakeCurrent) {
       wglMakeCurrent(dc, context);

@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "Failures.h"
 #include "RegistryTables.h"
 
 #include <cstdlib>
@@ -67,13 +68,20 @@ void ShutDownModule() {
 
 bool LoadGLLibraries() {
   if (GLLibraryHandle && GLULibraryHandle) {
+    ClearGLFailure();
     return true;
   }
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
   if (LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL")) {
     return true;
   }
-  return LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL");
+  const GLFailure first = LastGLFailure();
+  if (LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL")) {
+    return true;
+  }
+  return RecordGLFailure("no OpenGL library pair loads: " + first.Text + ", " +
+                             LastGLFailure().Text,
+                         LastGLFailure().Code);
 }
 
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
@@ -82,11 +90,16 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
   try {
     GLLibraryHandle = LoadTrustedLibrary(GLLibraryName);
+    const DWORD glError = GetLastError();
     GLULibraryHandle = LoadTrustedLibrary(GLULibraryName);
+    const DWORD gluError = GetLastError();
     if (IsLoaded(GLLibraryHandle) && IsLoaded(GLULibraryHandle)) {
       ResolveCoreEntryPoints();
       loaded = true;
+      ClearGLFailure();
     } else {
+      RecordPairFailure(GLLibraryName, IsLoaded(GLLibraryHandle), glError, GLULibraryName,
+                        IsLoaded(GLULibraryHandle), gluError);
       if (IsLoaded(GLLibraryHandle)) {
         FreeLibrary(GLLibraryHandle);
       }
