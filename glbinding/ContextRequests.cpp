@@ -1,5 +1,5 @@
 #include "OpenGL.h"
-#include "Failures.h"
+#include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <cstddef>
@@ -492,6 +492,12 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
   } else {
     versions.emplace_back(request.MajorVersion, request.MinorVersion);
   }
+  if (request.Profile == CoreProfile && !Offered(bootstrap, "WGL_ARB_create_context_profile")) {
+    return RecordGLFailure("WGL_ARB_create_context_profile is not offered: a core-profile "
+                           "context needs it",
+                           0),
+           nullptr;
+  }
   for (const auto& [major, minor] : versions) {
     const std::vector<int> attributes = ContextAttributes(request, major, minor, bootstrap);
     SetLastError(0);
@@ -591,13 +597,20 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
 } // namespace
 
 HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
-  if (!CheckRequest(dc, request) || !LoadGLLibraries()) {
+  if (!CheckRequest(dc, request)) {
+    return nullptr;
+  }
+  // As in CreateGLContext: no other thread loads or unloads the libraries meanwhile.
+  EnterLibraryLock();
+  if (!LoadGLLibraries()) {
+    LeaveLibraryLock();
     return nullptr;
   }
   if (!wglCreateContext || !wglDeleteContext || !wglMakeCurrent || !wglGetCurrentContext ||
       !wglGetCurrentDC || !wglGetProcAddress || !wglChoosePixelFormat || !wglDescribePixelFormat ||
       !wglGetPixelFormat || !SetPixelFormat) {
     RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+    LeaveLibraryLock();
     return nullptr;
   }
   Bootstrap bootstrap;
@@ -610,11 +623,13 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
   }
   EndBootstrap(bootstrap);
   if (context) {
+    NotePaletteContext(dc, context);
     ClearGLFailure();
     // Its first activation makes the registry's functions and flags ready for it.
     RequestRegistryFunctions();
     LastPixelFormat = 0;
   }
+  LeaveLibraryLock();
   return context;
 }
 

@@ -1,5 +1,5 @@
 #include "OpenGL.h"
-#include "Failures.h"
+#include "LayerShared.h"
 
 namespace OpenGL {
 

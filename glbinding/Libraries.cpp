@@ -1,8 +1,10 @@
 #include "OpenGL.h"
-#include "Failures.h"
 #include "RegistryTables.h"
+#include "LayerShared.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace OpenGL {
 
@@ -24,9 +26,58 @@ int LastPixelFormat = 0;
 
 namespace {
 
-// The whole pointer is read as signed: a 64-bit module may be mapped above 4 GiB.
+// Any handle but null: a 32-bit module may be mapped at or above 0x80000000, a 64-bit one
+// above 4 GiB.
 bool IsLoaded(HMODULE library) {
-  return reinterpret_cast<INT_PTR>(library) > 0;
+  return library != nullptr;
+}
+
+// NOTE: a critical section, not a std::mutex: it may be entered again by its holder, needs no
+// thread library beside kernel32, and is never destroyed, so the shutdown at process exit can
+// still take it.
+CRITICAL_SECTION& LibraryLockSection() {
+  static CRITICAL_SECTION section;
+  static const bool initialised = (InitializeCriticalSection(&section), true);
+  static_cast<void>(initialised);
+  return section;
+}
+
+// What any context needs of a pair: the GL library's pixel format and context functions and
+// glGetString, and at least one function of GLU. A mini-driver that exports only part of
+// OpenGL 1.1 still qualifies.
+bool PairProvidesAContext() {
+  if (!wglChoosePixelFormat || !wglDescribePixelFormat || !wglGetPixelFormat || !wglCreateContext ||
+      !wglMakeCurrent || !wglDeleteContext || !glGetString) {
+    return false;
+  }
+  bool anyGLU = false;
+#define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
+  GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
+#undef NOTE_GLU_FUNCTION
+  return anyGLU;
+}
+
+// The functions PairProvidesAContext missed, for the failure's text.
+std::string MissingForAContext() {
+  std::string missing;
+  const std::pair<const char*, bool> needed[] = {
+      {"wglChoosePixelFormat", wglChoosePixelFormat != nullptr},
+      {"wglDescribePixelFormat", wglDescribePixelFormat != nullptr},
+      {"wglGetPixelFormat", wglGetPixelFormat != nullptr},
+      {"wglCreateContext", wglCreateContext != nullptr},
+      {"wglMakeCurrent", wglMakeCurrent != nullptr},
+      {"wglDeleteContext", wglDeleteContext != nullptr},
+      {"glGetString", glGetString != nullptr}};
+  for (const auto& [name, present] : needed) {
+    if (!present) {
+      missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+  }
+  return missing.empty() ? "any GLU function" : missing;
+}
+
+std::string LibraryName(const char* name) {
+  return name && *name ? name : "(no name)";
 }
 
 // GetProcAddress's generic result goes through void (*)(), which every function pointer type
@@ -66,26 +117,35 @@ void ShutDownModule() {
 
 } // namespace
 
+void EnterLibraryLock() {
+  EnterCriticalSection(&LibraryLockSection());
+}
+
+void LeaveLibraryLock() {
+  LeaveCriticalSection(&LibraryLockSection());
+}
+
 bool LoadGLLibraries() {
-  if (GLLibraryHandle && GLULibraryHandle) {
-    ClearGLFailure();
-    return true;
-  }
+  EnterLibraryLock();
+  bool loaded = GLLibraryHandle && GLULibraryHandle;
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
-  if (LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL")) {
-    return true;
+  if (loaded) {
+    ClearGLFailure();
+  } else if (!(loaded = LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"))) {
+    const GLFailure first = LastGLFailure();
+    if (!(loaded = LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL"))) {
+      const GLFailure second = LastGLFailure();
+      RecordGLFailure("no OpenGL library pair loads: " + first.Text + ", " + second.Text,
+                      second.Code);
+    }
   }
-  const GLFailure first = LastGLFailure();
-  if (LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL")) {
-    return true;
-  }
-  return RecordGLFailure("no OpenGL library pair loads: " + first.Text + ", " +
-                             LastGLFailure().Text,
-                         LastGLFailure().Code);
+  LeaveLibraryLock();
+  return loaded;
 }
 
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   bool loaded = false;
+  EnterLibraryLock();
   UnloadGLLibraries();
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
   try {
@@ -95,41 +155,48 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
     const DWORD gluError = GetLastError();
     if (IsLoaded(GLLibraryHandle) && IsLoaded(GLULibraryHandle)) {
       ResolveCoreEntryPoints();
-      loaded = true;
-      ClearGLFailure();
+      loaded = PairProvidesAContext();
+      if (loaded) {
+        ClearGLFailure();
+      } else {
+        RecordGLFailure(LibraryName(GLLibraryName) + " with " + LibraryName(GLULibraryName) +
+                            " lacks what a context needs: " + MissingForAContext(),
+                        0);
+      }
     } else {
       RecordPairFailure(GLLibraryName, IsLoaded(GLLibraryHandle), glError, GLULibraryName,
                         IsLoaded(GLULibraryHandle), gluError);
-      if (IsLoaded(GLLibraryHandle)) {
-        FreeLibrary(GLLibraryHandle);
-      }
-      if (IsLoaded(GLULibraryHandle)) {
-        FreeLibrary(GLULibraryHandle);
-      }
-      GLLibraryHandle = nullptr;
-      GLULibraryHandle = nullptr;
+    }
+    // A pair that is not taken is freed whole: whichever file loaded, and its variables.
+    if (!loaded) {
+      UnloadGLLibraries();
     }
   } catch (...) {
     SetErrorMode(previousErrorMode);
+    LeaveLibraryLock();
     throw;
   }
   SetErrorMode(previousErrorMode);
+  LeaveLibraryLock();
   return loaded;
 }
 
 void UnloadGLLibraries() {
+  EnterLibraryLock();
+  DeleteLayerPalettes();
   if (IsLoaded(GLLibraryHandle)) {
     FreeLibrary(GLLibraryHandle);
-    GLLibraryHandle = nullptr;
   }
   if (IsLoaded(GLULibraryHandle)) {
     FreeLibrary(GLULibraryHandle);
-    GLULibraryHandle = nullptr;
   }
+  GLLibraryHandle = nullptr;
+  GLULibraryHandle = nullptr;
   ResetCoreEntryPoints();
   ResetExtensionEntryPoints();
   ResetRegistryFunctions();
   FirstContextPending = true;
+  LeaveLibraryLock();
 }
 
 void ResetCoreEntryPoints() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// How the layer's operations write the record that LastGLFailure reads. Not the user's interface.
+// What the layer's own files share and its users do not see.
 
 #include <windows.h>
 
@@ -8,8 +8,20 @@
 
 namespace OpenGL {
 
+// Held while the libraries are loaded or unloaded, while a context is created and its first
+// properties recorded, and while the palettes the layer made are changed. The thread that
+// holds it may enter it again: CreateGLContext loads the libraries under it.
+void EnterLibraryLock();
+void LeaveLibraryLock();
+
+// Deselects and deletes every palette SetupIndexedPalette made; called under the lock.
+void DeleteLayerPalettes();
+// The palette made for this device context, if any, goes with the new context too.
+void NotePaletteContext(HDC dc, HGLRC context);
+
 // Keeps the text and the code (the system's or the driver's, 0 for none) as the calling
-// thread's last failure. Always false, for `return RecordGLFailure(...);`.
+// thread's last failure, which LastGLFailure reads. Always false, for
+// `return RecordGLFailure(...);`.
 bool RecordGLFailure(const std::string& text, DWORD code);
 void ClearGLFailure();
 
@@ -17,18 +29,10 @@ void ClearGLFailure();
 // system has none.
 std::string SystemMessage(DWORD code);
 
-} // namespace OpenGL
-
-namespace OpenGL {
-
 // "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))", with the code of
 // the library that failed (the GL library's when both did).
 void RecordPairFailure(const char* glName, bool glLoaded, DWORD glError, const char* gluName,
                        bool gluLoaded, DWORD gluError);
-
-} // namespace OpenGL
-
-namespace OpenGL {
 
 // "no pixel format offers OpenGL on this 8-bit display" (or "on this device context (N bits per
 // pixel)" for one that is no window's).
