@@ -492,12 +492,6 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
   } else {
     versions.emplace_back(request.MajorVersion, request.MinorVersion);
   }
-  if (request.Profile == CoreProfile && !Offered(bootstrap, "WGL_ARB_create_context_profile")) {
-    return RecordGLFailure("WGL_ARB_create_context_profile is not offered: a core-profile "
-                           "context needs it",
-                           0),
-           nullptr;
-  }
   for (const auto& [major, minor] : versions) {
     const std::vector<int> attributes = ContextAttributes(request, major, minor, bootstrap);
     SetLastError(0);
@@ -516,7 +510,17 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
   return nullptr;
 }
 
-HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request, const Bootstrap& bootstrap) {
+// Whether the way the context will be made can give what is asked, told before the device
+// context's pixel format is set, which cannot be undone.
+bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstrap) {
+  if (bootstrap.CreateContextAttribs) {
+    if (request.Profile == CoreProfile && !Offered(bootstrap, "WGL_ARB_create_context_profile")) {
+      return RecordGLFailure("WGL_ARB_create_context_profile is not offered: a core-profile "
+                             "context needs it",
+                             0);
+    }
+    return true;
+  }
   const char* needs = request.Profile == CoreProfile ? "a core-profile context"
                       : request.ForwardCompatible    ? "a forward-compatible context"
                       : request.Debug                ? "a debug context"
@@ -524,8 +528,7 @@ HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request, const Bootstrap
                                                      : nullptr;
   if (needs) {
     return RecordGLFailure(
-               std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0),
-           nullptr;
+        std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0);
   }
   if (request.MajorVersion != HighestGLVersion &&
       !AtLeast(bootstrap.Major, bootstrap.Minor, request.MajorVersion, request.MinorVersion)) {
@@ -534,9 +537,12 @@ HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request, const Bootstrap
                                VersionText(bootstrap.Major, bootstrap.Minor) + ": " +
                                KindText(request, request.MajorVersion, request.MinorVersion) +
                                " was asked for",
-                           0),
-           nullptr;
+                           0);
   }
+  return true;
+}
+
+HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
   HGLRC context = wglCreateContext(dc);
   if (!IsContext(context)) {
     return Failed("wglCreateContext failed", GetLastError()), nullptr;
@@ -616,10 +622,10 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
   Bootstrap bootstrap;
   HGLRC context = nullptr;
   int format = 0;
-  if (StartBootstrap(bootstrap) && ChooseFormat(dc, request, bootstrap, format) &&
-      SetFormat(dc, format)) {
+  if (StartBootstrap(bootstrap) && ContextPathMeets(request, bootstrap) &&
+      ChooseFormat(dc, request, bootstrap, format) && SetFormat(dc, format)) {
     context = bootstrap.CreateContextAttribs ? MakeContextWithAttributes(dc, request, bootstrap)
-                                             : MakeLegacyContext(dc, request, bootstrap);
+                                             : MakeLegacyContext(dc, request);
   }
   EndBootstrap(bootstrap);
   if (context) {
