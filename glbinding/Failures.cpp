@@ -1,6 +1,8 @@
 #include "OpenGL.h"
 #include "LayerShared.h"
 
+#include <cstddef>
+
 namespace OpenGL {
 
 namespace {
@@ -26,18 +28,41 @@ GLFailure LastGLFailure() {
   return Failure;
 }
 
-std::string SystemMessage(DWORD code) {
+std::string SystemMessage(DWORD code, const char* subject) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, code, 0, text, sizeof text, nullptr);
-  std::string message(text, length);
-  for (char& character : message) {
-    if (character == '\r' || character == '\n') {
-      character = ' ';
+  const std::string raw(text, length);
+  // The system leaves its inserts (%1 and so on) unfilled: %1 becomes the subject, others go.
+  std::string message;
+  for (std::size_t index = 0; index < raw.size(); ++index) {
+    const char character = raw[index];
+    if (character == '%' && index + 1 < raw.size() && raw[index + 1] >= '1' &&
+        raw[index + 1] <= '9') {
+      const bool first = raw[index + 1] == '1' &&
+                         (index + 2 >= raw.size() || raw[index + 2] < '0' || raw[index + 2] > '9');
+      ++index;
+      while (index + 1 < raw.size() && raw[index + 1] >= '0' && raw[index + 1] <= '9') {
+        ++index;
+      }
+      if (first && subject) {
+        message += subject;
+      }
+    } else if (character == '\r' || character == '\n') {
+      message += ' ';
+    } else {
+      message += character;
     }
+  }
+  std::size_t doubled;
+  while ((doubled = message.find("  ")) != std::string::npos) {
+    message.erase(doubled, 1);
   }
   while (!message.empty() && (message.back() == ' ' || message.back() == '.')) {
     message.pop_back();
+  }
+  if (!message.empty() && message.front() == ' ') {
+    message.erase(0, 1);
   }
   return message.empty() ? "error " + std::to_string(code) : message;
 }
@@ -52,20 +77,20 @@ std::string LibraryName(const char* name) {
   return name && *name ? name : "(no name)";
 }
 
-std::string LibraryState(const char* name, bool loaded, DWORD error) {
-  return LibraryName(name) + ": " +
-         (loaded ? std::string("loads")
-                 : SystemMessage(error) + " (error " + std::to_string(error) + ")");
-}
-
 } // namespace
 
-void RecordPairFailure(const char* glName, bool glLoaded, DWORD glError, const char* gluName,
-                       bool gluLoaded, DWORD gluError) {
+std::string LibraryLoadState(const char* name, bool loaded, DWORD error) {
+  return loaded ? std::string("loads")
+                : SystemMessage(error, LibraryName(name).c_str()) + " (error " +
+                      std::to_string(error) + ")";
+}
+
+void RecordPairFailure(const char* glName, const std::string& glState, const char* gluName,
+                       const std::string& gluState, DWORD code) {
   RecordGLFailure(LibraryName(glName) + " with " + LibraryName(gluName) + " (" +
-                      LibraryState(glName, glLoaded, glError) + "; " +
-                      LibraryState(gluName, gluLoaded, gluError) + ")",
-                  glLoaded ? gluError : glError);
+                      LibraryName(glName) + ": " + glState + "; " + LibraryName(gluName) + ": " +
+                      gluState + ")",
+                  code);
 }
 
 } // namespace OpenGL

@@ -25,14 +25,15 @@ void NotePaletteContext(HDC dc, HGLRC context);
 bool RecordGLFailure(const std::string& text, DWORD code);
 void ClearGLFailure();
 
-// The system's message for a code on one line, without its closing full stop; "error N" when the
-// system has none.
-std::string SystemMessage(DWORD code);
+// The system's message for a code on one line, without its closing full stop, its first insert
+// (%1) filled with the subject and the others dropped; "error N" when the system has none.
+std::string SystemMessage(DWORD code, const char* subject = nullptr);
 
-// "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))", with the code of
-// the library that failed (the GL library's when both did).
-void RecordPairFailure(const char* glName, bool glLoaded, DWORD glError, const char* gluName,
-                       bool gluLoaded, DWORD gluError);
+// What became of one library file of a pair: "loads", or "<message> (error 126)".
+std::string LibraryLoadState(const char* name, bool loaded, DWORD error);
+// "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))".
+void RecordPairFailure(const char* glName, const std::string& glState, const char* gluName,
+                       const std::string& gluState, DWORD code);
 
 // "no pixel format offers OpenGL on this 8-bit display" (or "on this device context (N bits per
 // pixel)" for one that is no window's).

@@ -57,8 +57,9 @@ bool PairProvidesAContext() {
   return anyGLU;
 }
 
-// The functions PairProvidesAContext missed, for the failure's text.
-std::string MissingForAContext() {
+// What the GL library of a pair that PairProvidesAContext refused lacks, for the failure's text:
+// "loads, but lacks wglMakeCurrent, glGetString"; "loads" when it lacks nothing.
+std::string GLLibraryState() {
   std::string missing;
   const std::pair<const char*, bool> needed[] = {
       {"wglChoosePixelFormat", wglChoosePixelFormat != nullptr},
@@ -73,11 +74,15 @@ std::string MissingForAContext() {
       missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
   }
-  return missing.empty() ? "any GLU function" : missing;
+  return missing.empty() ? "loads" : "loads, but lacks " + missing;
 }
 
-std::string LibraryName(const char* name) {
-  return name && *name ? name : "(no name)";
+std::string GLULibraryState() {
+  bool anyGLU = false;
+#define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
+  GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
+#undef NOTE_GLU_FUNCTION
+  return anyGLU ? "loads" : "loads, but lacks every GLU function";
 }
 
 // GetProcAddress's generic result goes through void (*)(), which every function pointer type
@@ -159,13 +164,14 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
       if (loaded) {
         ClearGLFailure();
       } else {
-        RecordGLFailure(LibraryName(GLLibraryName) + " with " + LibraryName(GLULibraryName) +
-                            " lacks what a context needs: " + MissingForAContext(),
-                        0);
+        RecordPairFailure(GLLibraryName, GLLibraryState(), GLULibraryName, GLULibraryState(), 0);
       }
     } else {
-      RecordPairFailure(GLLibraryName, IsLoaded(GLLibraryHandle), glError, GLULibraryName,
-                        IsLoaded(GLULibraryHandle), gluError);
+      const bool glLoaded = IsLoaded(GLLibraryHandle);
+      RecordPairFailure(GLLibraryName, LibraryLoadState(GLLibraryName, glLoaded, glError),
+                        GLULibraryName,
+                        LibraryLoadState(GLULibraryName, IsLoaded(GLULibraryHandle), gluError),
+                        glLoaded ? gluError : glError);
     }
     // A pair that is not taken is freed whole: whichever file loaded, and its variables.
     if (!loaded) {

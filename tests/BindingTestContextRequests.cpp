@@ -493,9 +493,9 @@ TEST_F(BindingContextRequests, TheOperationsOfTheLayerRecordTheirFailuresAndSucc
   // A pair that loads but lacks what a context needs.
   UseScenario("empty-gl");
   EXPECT_FALSE(LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"));
-  EXPECT_EQ("OpenGL.DLL with GLU.DLL lacks what a context needs: wglChoosePixelFormat, "
+  EXPECT_EQ("OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads, but lacks wglChoosePixelFormat, "
             "wglDescribePixelFormat, wglGetPixelFormat, wglCreateContext, wglMakeCurrent, "
-            "wglDeleteContext, glGetString",
+            "wglDeleteContext, glGetString; GLU.DLL: loads)",
             LastGLFailure().Text);
   LeaveScenarios();
 

@@ -187,6 +187,30 @@ def case_real_libraries(options):
     expect(marked[0].split()[1] == chosen, "marked %r, chosen %s" % (marked[0], chosen))
     expect(int(facts(found["Display"])["pixel formats"]) == len(rows),
            "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
+    # Mesa offers multisampled formats through wglGetPixelFormatAttribivARB (4 samples here).
+    header = found["Pixel formats (* chosen)"][0].split()
+    samples = [row.lstrip("*").split()[header.index("samples")] for row in rows]
+    expect("4" in samples and all(value.isdigit() for value in samples),
+           "samples column %s" % sorted(set(samples)))
+    implementation = facts(found["Implementation"])
+    expect(re.fullmatch(r"\d+\.\d+.*", implementation["GL_SHADING_LANGUAGE_VERSION"]),
+           "GLSL version %r" % implementation["GL_SHADING_LANGUAGE_VERSION"])
+    expect("WGL_ARB_create_context" in implementation["WGL_EXTENSIONS"].split(),
+           "WGL extensions %r" % implementation["WGL_EXTENSIONS"])
+    core = facts(found["Core profile"])
+    expect(core["context"] == "yes" and core["GL_CONTEXT_PROFILE_MASK"] == "0x1" and
+           "Core Profile" in core["GL_VERSION"] and int(core["GL version major"]) >= 3 and
+           int(core["GL_NUM_EXTENSIONS"]) > 0, "core section %s" % core)
+    compatibility = facts(found["Limits (compatibility)"])
+    core_limits = facts(found["Limits (core)"])
+    for name in ("GL_MAX_TEXTURE_SIZE", "GL_MAX_3D_TEXTURE_SIZE", "GL_MAX_SAMPLES",
+                 "GL_MAX_VERTEX_ATTRIBS", "GL_MAX_UNIFORM_BLOCK_SIZE"):
+        expect(int(compatibility[name]) > 0 and int(core_limits[name]) > 0,
+               "%s: %r, %r" % (name, compatibility.get(name), core_limits.get(name)))
+    expect(len(core_limits["GL_MAX_VIEWPORT_DIMS"].split()) == 2, "viewport dimensions")
+    # Only where the profile has it: the fixed-function limits are not the core profile's.
+    expect("GL_MAX_LIGHTS" in compatibility and "GL_MAX_LIGHTS" not in core_limits,
+           "GL_MAX_LIGHTS in the wrong profile")
 
 
 def folder_with_fakes(options, libraries, scenario="pair"):
@@ -237,10 +261,12 @@ def case_half_pair(options):
         expect(code == 0, "exit %d, stderr %r" % (code, err))
         libraries = sections(out)["Libraries"]
         expect("loaded pair: OpenGL32.DLL GLU32.DLL" in libraries and
-               "failed pair: OpenGL.DLL GLU.DLL" in libraries and
-               "OpenGL.DLL: loads alone" in libraries, "libraries: %s" % libraries)
-        expect([line for line in libraries if re.fullmatch(r"GLU\.DLL: .+ \(error [1-9]\d*\)", line)],
-               "no reason for GLU.DLL: %s" % libraries)
+               "failed pair: OpenGL.DLL GLU.DLL" in libraries, "libraries: %s" % libraries)
+        expect([line for line in libraries if re.fullmatch(
+            r"reason: OpenGL\.DLL with GLU\.DLL \(OpenGL\.DLL: loads; GLU\.DLL: .+ "
+            r"\(error ([1-9]\d*)\)\)", line)], "no reason for GLU.DLL: %s" % libraries)
+        errors = [line for line in libraries if line.startswith("error: ")]
+        expect(errors and errors[0] != "error: 0", "no code for GLU.DLL: %s" % libraries)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -274,6 +300,10 @@ def case_depth_8_display(options):
     expect(facts(found["Libraries"]).get("loaded pair") == "OpenGL32.DLL GLU32.DLL",
            "the libraries are not said loaded: %s" % found["Libraries"])
     expect(facts(found["Display"]).get("bits per pixel") == "8", "bits per pixel not 8")
+    core = facts(found["Core profile"])
+    expect(core.get("context") == "no" and
+           core.get("failure") == "no pixel format offers OpenGL on this 8-bit display",
+           "core section %s" % core)
     expect(len(text_flags(out)) == len(declared_flags(options)), "the flags are not printed")
 
 
@@ -291,6 +321,25 @@ def case_json(options):
     chosen = [form["index"] for form in document["pixelFormats"] if form["chosen"]]
     expect(chosen == [document["display"]["chosenPixelFormat"]], "chosen format %s" % chosen)
     expect(len(document["pixelFormats"]) == document["display"]["pixelFormats"], "format count")
+    found = sections(text)
+    core = document["core"]
+    expect(core["context"] and core["failure"] is None and core["profileMask"] == 1 and
+           core["GL_VERSION"] == facts(found["Core profile"])["GL_VERSION"] and
+           core["extensionCount"] == int(facts(found["Core profile"])["GL_NUM_EXTENSIONS"]),
+           "core %r" % {key: value for key, value in core.items() if key != "limits"})
+    for name, value in facts(found["Limits (core)"]).items():
+        wanted = [int(number) for number in value.split()]
+        expect(core["limits"][name] == (wanted if len(wanted) > 1 else wanted[0]),
+               "core limit %s: %r, text %r" % (name, core["limits"].get(name), value))
+    expect(document["implementation"]["limits"]["GL_MAX_LIGHTS"] ==
+           int(facts(found["Limits (compatibility)"])["GL_MAX_LIGHTS"]), "compatibility limits")
+    expect(all(isinstance(form["samples"], int) and isinstance(form["sRGB"], bool)
+               for form in document["pixelFormats"]), "samples and sRGB of the formats")
+    failures = document["libraries"]["failures"]
+    expect(len(failures) == 1 and failures[0]["pair"] == ["OpenGL.DLL", "GLU.DLL"] and
+           failures[0]["error"] == 126 and
+           failures[0]["message"] == facts(found["Libraries"])["reason"],
+           "library failures %r" % failures)
 
 
 def case_options(options):
@@ -363,6 +412,13 @@ def check_context_no(out):
     expect(not any(value for _, value in text_flags(out)), "flags recorded from no context")
 
 
+def check_core_failure_json(out):
+    core = json.loads(out)["core"]
+    expect(core == {"context": False, "failure": {
+        "message": "WGL_ARB_create_context is not offered: a core-profile context needs it",
+        "error": 0}}, "core %r" % core)
+
+
 ESCAPED_TEXTS = {"FIXTURE_GL_VERSION": "1.2\x1b[31m red\x07\ttab",
                  "FIXTURE_GL_NULL_TEXTS": "0x1F00"}
 FAILS = "FIXTURE_FAIL"
@@ -372,15 +428,22 @@ FAILS = "FIXTURE_FAIL"
 FAULT_CASES = [
     ("empty-gl", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
-                            "OpenGL.DLL: loads, but lacks wglChoosePixelFormat "
-                            "wglDescribePixelFormat wglGetPixelFormat wglCreateContext "
-                            "wglMakeCurrent wglDeleteContext glGetString",
-                            "GLU.DLL: loads alone"])),
+                            "reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads, but lacks "
+                            "wglChoosePixelFormat, wglDescribePixelFormat, wglGetPixelFormat, "
+                            "wglCreateContext, wglMakeCurrent, wglDeleteContext, glGetString; "
+                            "GLU.DLL: loads)", "error: 0"])),
     ("empty-glu", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
-                            "GLU.DLL: loads, but lacks every GLU function"])),
+                            "reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: loads, "
+                            "but lacks every GLU function)"])),
     ("bad-gl", {}, ["--no-formats"], 0, "",
-     lines_in("Libraries", ["OpenGL.DLL: Bad EXE format for OpenGL.DLL. (error 193)"])),
+     lines_in("Libraries", ["reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: Bad EXE format for "
+                            "OpenGL.DLL (error 193); GLU.DLL: loads)", "error: 193"])),
+    # The fake offers no WGL extension: the core section says so, and that is no failure.
+    ("pair-own-setpixelformat", {}, ["--no-formats"], 0, "",
+     lines_in("Core profile", ["context: no", "failure: WGL_ARB_create_context is not offered: "
+                               "a core-profile context needs it", "failure code: 0"])),
+    ("pair-own-setpixelformat", {}, ["--json", "--no-formats"], 0, "", check_core_failure_json),
     ("high-base", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL.DLL GLU.DLL"])),
     ("pair-own-setpixelformat", {FAILS: "wglChoosePixelFormat SetPixelFormat wglCreateContext"},
