@@ -358,7 +358,15 @@ TEST(ProgramWithoutLibraries, TellsWhatItTriedAndEndsWithNonZero) {
 // fake's environment), it either draws with the next pair or says why it cannot and ends.
 TEST(ProgramWithFakeLibraries, DrawsWithAPairThatServesOrTellsWhyNotAndEndsWithNonZero) {
   const std::string noFormat = "OpenGL cannot draw in the window: no pixel format could be chosen "
-                               "and set for it (ChoosePixelFormat or SetPixelFormat failed).";
+                               "and set for it (ChoosePixelFormat or SetPixelFormat failed): ";
+  HDC screen = GetDC(nullptr);
+  const std::string bits = std::to_string(GetDeviceCaps(screen, BITSPIXEL));
+  ReleaseDC(nullptr, screen);
+  // With the layer's record of why: the fake's failing calls leave error 2000, which Wine has
+  // no text for.
+  const std::string noneOffered =
+      noFormat + "no pixel format offers OpenGL on this " + bits + "-bit display.";
+  const std::string refused = noFormat + "SetPixelFormat refused pixel format 1: error 2000.";
   // The scenario, the calls of the fake GL that fail, and the message (null: it draws).
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"empty-gl", "", nullptr},
@@ -366,10 +374,11 @@ TEST(ProgramWithFakeLibraries, DrawsWithAPairThatServesOrTellsWhyNotAndEndsWithN
       {"gl-without-some-frame-functions", "",
        "OpenGL lacks functions that Quendril draws with: glHint glRotatef glNormal3f."},
       {"pair-own-setpixelformat", "wglChoosePixelFormat SetPixelFormat wglCreateContext",
-       noFormat.c_str()},
-      {"pair-own-setpixelformat", "SetPixelFormat wglCreateContext", noFormat.c_str()},
+       noneOffered.c_str()},
+      {"pair-own-setpixelformat", "SetPixelFormat wglCreateContext", refused.c_str()},
       {"pair-own-setpixelformat", "wglCreateContext",
-       "OpenGL cannot draw in the window: wglCreateContext made no rendering context."},
+       "OpenGL cannot draw in the window: wglCreateContext made no rendering context: "
+       "wglCreateContext failed on pixel format 1: error 2000."},
       {"pair-own-setpixelformat", "wglMakeCurrent",
        "OpenGL cannot draw in the window: wglMakeCurrent could not make its rendering context "
        "current."},
