@@ -45,10 +45,10 @@ extern bool FirstContextPending;
 // The pixel format for which the extension variables were last resolved; 0 for none.
 extern int LastPixelFormat;
 
-// Threads: loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take
-// one lock of the layer and may be called from any thread; of two threads that make the first
-// context after a load at once, one records the properties. LookUpGLFunction and
-// DeactivateGLContext may be called from any thread. The variables, the flags and
+// Threads: loading, unloading, CreateGLContext, CreateGLContextFor, DestroyGLContext and
+// SetupIndexedPalette take one lock of the layer and may be called from any thread; of two threads
+// that make the first context after a load at once, one records the properties. LookUpGLFunction
+// and DeactivateGLContext may be called from any thread. The variables, the flags and
 // LastPixelFormat are shared by all threads: ActivateGLContext, QueryImplementationProperties
 // and the Reset and Resolve operations write them unlocked, so call those from one thread at a
 // time, and unload or load another pair only while no other thread calls through a variable.
@@ -158,10 +158,13 @@ struct GLContextRequest {
 // LastGLFailure. Loads the libraries when needed. Where the driver offers WGL_ARB_pixel_format
 // and WGL_ARB_create_context they choose the format and make the context (learnt through a
 // temporary hidden window and legacy context of the layer's own, all released again); else
-// ChoosePixelFormat and wglCreateContext do, and a request that only they cannot meet fails. A
-// device context whose pixel format is set already keeps it when it meets the request. Any
-// thread; the calling thread's current context is the same afterwards. Activating the new
-// context (ActivateGLContext) makes its functions and flags ready as LoadGLFunctions does.
+// ChoosePixelFormat and wglCreateContext do, and a request that only the extensions can meet (a
+// core profile, debug, samples, sRGB) fails, naming the extension. A device context whose pixel
+// format is set already keeps it when it meets the request; else the chosen format is set, and
+// stays set should the context then be refused (a window's format is set once). Any thread; the
+// calling thread's current context is the same afterwards. Activating the new context
+// (ActivateGLContext) makes its functions and flags ready as LoadGLFunctions does. The version
+// is a minimum: a driver may give a later one that keeps it (Mesa gives 4.5 for 3.3 core).
 HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request);
 
 // The swap interval of the context current on the calling thread: 1 waits for each vertical

@@ -4,6 +4,7 @@
 #include "BindingTestSupport.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace OpenGL;
@@ -105,6 +106,8 @@ TEST_F(BindingContextRequests, EachRequestSendsItsAttributeLists) {
     std::string FormatAttributes;
     std::string ContextAttributes;
   };
+  GLContextRequest shared;
+  shared.ShareWith = reinterpret_cast<HGLRC>(0x4040);
   GLContextRequest compatibilityDebug;
   compatibilityDebug.MajorVersion = 4;
   compatibilityDebug.MinorVersion = 5;
@@ -137,6 +140,7 @@ TEST_F(BindingContextRequests, EachRequestSendsItsAttributeLists) {
        "0x2001=1 0x2010=1 0x2011=0 0x2013=8235 0x2014=24 0x201b=0 0x2022=24 0x2023=8 0x2041=1 "
        "0x2042=4 0x20a9=1 0",
        "0x2091=3 0x2092=3 0x9126=1 0"},
+      {"sharing objects", shared, DefaultFormatAttributes + "0", "0x2091=3 0x2092=3 0x9126=1 0"},
       {"3.0 has no profile", old,
        "0x2001=1 0x2010=1 0x2011=1 0x2013=8235 0x2014=16 0x201b=8 0x2022=16 0x2023=0 0",
        "0x2091=3 0x2092=0 0"},
@@ -155,7 +159,8 @@ TEST_F(BindingContextRequests, EachRequestSendsItsAttributeLists) {
                                        test.FormatAttributes + " 1"},
               FixtureCallsNamed("wglChoosePixelFormatARB"));
     EXPECT_EQ("SetPixelFormat " + dc + " 7", FixtureCallsNamed("SetPixelFormat").back());
-    EXPECT_EQ(std::vector<std::string>{"wglCreateContextAttribsARB " + dc + " 0x0 " +
+    EXPECT_EQ(std::vector<std::string>{"wglCreateContextAttribsARB " + dc + " " +
+                                       FixtureHandle(test.Request.ShareWith) + " " +
                                        test.ContextAttributes},
               FixtureCallsNamed("wglCreateContextAttribsARB"));
     ExpectNothingLeftBehind(prepared.DC, prepared.Windows, 1, nullptr);
@@ -536,11 +541,8 @@ TEST_F(BindingContextRequests, TheOperationsOfTheLayerRecordTheirFailuresAndSucc
   EXPECT_NE(std::string::npos, LastGLFailure().Text.find("-bit display"));
 
   // Another thread's failure is its own.
-  HANDLE thread = CreateThread(
-      nullptr, 0, [](LPVOID) -> DWORD { return OpenGL::SetSwapInterval(1) ? 1 : 0; }, nullptr, 0,
-      nullptr);
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
+  std::thread other([] { OpenGL::SetSwapInterval(1); });
+  other.join();
   EXPECT_EQ(0u, LastGLFailure().Text.find("no pixel format offers OpenGL on this "));
   DestroyGLContext(LegacyContext);
   CloseTestDC(dc);
