@@ -519,6 +519,11 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
                              "context needs it",
                              0);
     }
+    if (request.RobustAccess && !Offered(bootstrap, "WGL_ARB_create_context_robustness")) {
+      return RecordGLFailure("WGL_ARB_create_context_robustness is not offered: a context with "
+                             "robust access needs it",
+                             0);
+    }
     return true;
   }
   const char* needs = request.Profile == CoreProfile ? "a core-profile context"

@@ -15,7 +15,8 @@ using BindingContextRequests = BindingCase;
 
 const char* const AllExtensions =
     "WGL_ARB_extensions_string WGL_ARB_create_context WGL_ARB_create_context_profile "
-    "WGL_ARB_create_context_no_error WGL_ARB_pixel_format WGL_ARB_multisample "
+    "WGL_ARB_create_context_no_error WGL_ARB_create_context_robustness WGL_ARB_pixel_format "
+    "WGL_ARB_multisample "
     "WGL_ARB_framebuffer_sRGB WGL_EXT_swap_control";
 
 // What the default request sends wglChoosePixelFormatARB for a window, before its closing 0.
@@ -194,6 +195,9 @@ TEST_F(BindingContextRequests, EachFailureSaysWhyAndLeavesNothingBehind) {
   eightSamples.Samples = 8;
   GLContextRequest fourSamples;
   fourSamples.Samples = 4;
+  GLContextRequest robustOnly;
+  robustOnly.Profile = CompatibilityProfile;
+  robustOnly.RobustAccess = true;
   GLContextRequest srgb;
   srgb.Profile = CompatibilityProfile;
   srgb.SRGB = true;
@@ -234,6 +238,9 @@ TEST_F(BindingContextRequests, EachFailureSaysWhyAndLeavesNothingBehind) {
        0},
       {"samples without WGL_ARB_pixel_format", contextOnly, fourSamples, nullptr, 0, 1, 46,
        "WGL_ARB_pixel_format is not offered: a pixel format with samples needs it", 0},
+      {"robust access without its extension", withoutProfiles, robustOnly, nullptr, 0, 1, 46,
+       "WGL_ARB_create_context_robustness is not offered: a context with robust access needs it",
+       0},
       {"sRGB without its extension", withoutProfiles, srgb, nullptr, 0, 1, 46,
        "WGL_ARB_framebuffer_sRGB is not offered: an sRGB-capable pixel format needs it", 0},
       {"the temporary context fails", AllExtensions, GLContextRequest(), "wglCreateContext", 5, 1,
