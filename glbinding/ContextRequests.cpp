@@ -550,12 +550,19 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
 HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
   HGLRC context = wglCreateContext(dc);
   if (!IsContext(context)) {
-    return Failed("wglCreateContext failed", GetLastError()), nullptr;
+    Failed("wglCreateContext failed", GetLastError());
+    return nullptr;
   }
-  if (request.ShareWith && !(wglShareLists && wglShareLists(request.ShareWith, context))) {
+  if (request.ShareWith && !wglShareLists) {
+    wglDeleteContext(context);
+    RecordGLFailure("the GL library has no wglShareLists: no objects can be shared", 0);
+    return nullptr;
+  }
+  if (request.ShareWith && !wglShareLists(request.ShareWith, context)) {
     const DWORD code = GetLastError();
     wglDeleteContext(context);
-    return Failed("wglShareLists refused to share the objects of the given context", code), nullptr;
+    Failed("wglShareLists refused to share the objects of the given context", code);
+    return nullptr;
   }
   return context;
 }
@@ -651,21 +658,24 @@ namespace {
 template <typename Function>
 Function SwapFunction(const char* name, int interval, bool setting) {
   if (!wglGetCurrentContext || !wglGetCurrentDC || !wglGetProcAddress) {
-    return RecordGLFailure("no OpenGL library is loaded", 0), nullptr;
+    RecordGLFailure("no OpenGL library is loaded", 0);
+    return nullptr;
   }
   if (!wglGetCurrentContext()) {
-    return RecordGLFailure("no context is current on this thread", 0), nullptr;
+    RecordGLFailure("no context is current on this thread", 0);
+    return nullptr;
   }
   const std::string extensions = CurrentWGLExtensions();
   if (!ExtensionListed(extensions, "WGL_EXT_swap_control")) {
-    return RecordGLFailure("WGL_EXT_swap_control is not offered", 0), nullptr;
+    RecordGLFailure("WGL_EXT_swap_control is not offered", 0);
+    return nullptr;
   }
   if (setting && interval < 0 && !ExtensionListed(extensions, "WGL_EXT_swap_control_tear")) {
-    return RecordGLFailure("WGL_EXT_swap_control_tear is not offered: the adaptive swap "
-                           "interval " +
-                               std::to_string(interval) + " needs it",
-                           0),
-           nullptr;
+    RecordGLFailure("WGL_EXT_swap_control_tear is not offered: the adaptive swap "
+                    "interval " +
+                        std::to_string(interval) + " needs it",
+                    0);
+    return nullptr;
   }
   const Function function = LookUp<Function>(name);
   if (!function) {

@@ -366,6 +366,16 @@ TEST_F(BindingContextRequests, WithoutTheExtensionsTheLegacyPathMakesTheContext)
   DestroyGLContext(context);
   CloseTestDC(prepared.DC);
 
+  // The fake has no wglShareLists: a context to share with cannot be served.
+  const HDC sharing = OpenWindowDC();
+  SetFakePixelFormatOf(sharing, 0);
+  request.ShareWith = LegacyContext;
+  EXPECT_EQ(nullptr, CreateGLContextFor(sharing, request));
+  EXPECT_EQ("the GL library has no wglShareLists: no objects can be shared", LastGLFailure().Text);
+  EXPECT_EQ(0, FakeLiveContexts());
+  request.ShareWith = nullptr;
+  CloseTestDC(sharing);
+
   // The closest format ChoosePixelFormat gives may still fall short: then no context.
   const HDC dc = OpenWindowDC();
   // The system may hand out the closed device context's handle again.
