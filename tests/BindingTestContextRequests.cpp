@@ -268,6 +268,27 @@ TEST_F(BindingContextRequests, EachFailureSaysWhyAndLeavesNothingBehind) {
   }
 }
 
+TEST_F(BindingContextRequests, AClassOfTheLayersNameTakenAlreadyIsAFailureAndStaysTheOwners) {
+  const PreparedDC prepared = LoadFakeAndOpenDC(AllExtensions);
+  WNDCLASSEXA taken = {};
+  taken.cbSize = sizeof(taken);
+  taken.lpfnWndProc = DefWindowProcA;
+  taken.hInstance = GetModuleHandleA(nullptr);
+  const std::string name = BootstrapClassName();
+  taken.lpszClassName = name.c_str();
+  ASSERT_NE(0, RegisterClassExA(&taken));
+  EXPECT_EQ(nullptr, CreateGLContextFor(prepared.DC, GLContextRequest()));
+  EXPECT_EQ("the layer's window class could not be registered: " +
+                SystemMessageText(ERROR_CLASS_ALREADY_EXISTS),
+            LastGLFailure().Text);
+  EXPECT_EQ(DWORD(ERROR_CLASS_ALREADY_EXISTS), LastGLFailure().Code);
+  EXPECT_EQ(prepared.Windows, ThreadWindowCount());
+  EXPECT_EQ(0, FakeLiveContexts());
+  EXPECT_TRUE(UnregisterClassA(name.c_str(), GetModuleHandleA(nullptr)))
+      << "the layer unregistered a class it had not registered";
+  CloseTestDC(prepared.DC);
+}
+
 TEST_F(BindingContextRequests, BadRequestsAreToldApartBeforeAnythingIsLoaded) {
   struct Case {
     const char* Name;
