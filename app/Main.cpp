@@ -25,9 +25,10 @@ int EndStart(const std::string& text, HGLRC context = nullptr) {
 }
 
 // The one message for a window that OpenGL cannot draw in; the cause is the call that failed,
-// as far as the program sees it.
-std::string NoContextMessage(const char* cause) {
-  return std::string("OpenGL cannot draw in the window: ") + cause + ".";
+// as far as the program sees it, and the layer's record says why, when it has one.
+std::string NoContextMessage(const char* cause, const std::string& why = std::string()) {
+  return std::string("OpenGL cannot draw in the window: ") + cause +
+         (why.empty() ? std::string() : ": " + why) + ".";
 }
 
 } // namespace
@@ -52,7 +53,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         wglGetPixelFormat(MainDC) == 0
             ? "no pixel format could be chosen and set for it (ChoosePixelFormat or "
               "SetPixelFormat failed)"
-            : "wglCreateContext made no rendering context"));
+            : "wglCreateContext made no rendering context",
+        std::string(LastGLFailure().Text)));
   }
   ActivateGLContext(MainDC, context);
   if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != context) {

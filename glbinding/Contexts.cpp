@@ -39,14 +39,6 @@ void DeletePalette(const LayerPalette& made) {
   DeleteObject(made.palette);
 }
 
-void NotePaletteContext(HDC dc, HGLRC context) {
-  for (LayerPalette& made : LayerPalettes) {
-    if (made.dc == dc) {
-      made.contexts.push_back(context);
-    }
-  }
-}
-
 // Its palette goes with the last context that draws with it.
 void ForgetPaletteContext(HGLRC context) {
   for (auto made = LayerPalettes.begin(); made != LayerPalettes.end(); ++made) {
@@ -63,6 +55,14 @@ void ForgetPaletteContext(HGLRC context) {
 }
 
 } // namespace
+
+void NotePaletteContext(HDC dc, HGLRC context) {
+  for (LayerPalette& made : LayerPalettes) {
+    if (made.dc == dc) {
+      made.contexts.push_back(context);
+    }
+  }
+}
 
 void DeleteLayerPalettes() {
   for (const LayerPalette& made : LayerPalettes) {
@@ -98,19 +98,27 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
   LoadGLLibraries();
   // Without the libraries there is nothing to call: no context.
   if (!wglChoosePixelFormat || !SetPixelFormat || !wglDescribePixelFormat || !wglCreateContext) {
+    if (GLLibraryHandle) {
+      RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+    }
     LeaveLibraryLock();
     return nullptr;
   }
 
   // NOTE: no result is examined before wglCreateContext; a format of 0 is passed on as it is.
+  // The results are kept only to say why, should no context come of them.
   const int format = wglChoosePixelFormat(dc, &description);
-  SetPixelFormat(dc, format, &description);
+  const DWORD chooseError = GetLastError();
+  const bool formatSet = SetPixelFormat(dc, format, &description);
+  const DWORD setError = GetLastError();
   wglDescribePixelFormat(dc, format, sizeof(description), &description);
   if (description.dwFlags & PFD_NEED_PALETTE) {
     SetupIndexedPalette(dc, description);
   }
 
   HGLRC context = wglCreateContext(dc);
+  RecordLegacyContextResult(dc, IsContext(context), format, chooseError, formatSet, setError,
+                            GetLastError());
   if (IsContext(context)) {
     NotePaletteContext(dc, context);
   }

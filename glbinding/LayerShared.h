@@ -5,6 +5,8 @@
 #include "OpenGL.h"
 #include "PropertyRules.h"
 
+#include <string>
+
 namespace OpenGL {
 
 // The tables of OpenGL.h set to null or looked up again. These four write the variables outside the
@@ -23,5 +25,32 @@ void LeaveLibraryLock();
 
 // Deselects and deletes every palette SetupIndexedPalette made; called under the lock.
 void DeleteLayerPalettes();
+// The palette made for this device context, if any, goes with the new context too.
+void NotePaletteContext(HDC dc, HGLRC context);
+
+// Keeps the text and the code (the system's or the driver's, 0 for none) as the calling
+// thread's last failure, which LastGLFailure reads. Always false, for
+// `return RecordGLFailure(...);`.
+bool RecordGLFailure(const std::string& text, DWORD code);
+void ClearGLFailure();
+
+// The system's message for a code on one line, without its closing full stop, its first insert
+// (%1) filled with the subject and the others dropped; "error N" when the system has none.
+std::string SystemMessage(DWORD code, const char* subject = nullptr);
+
+// What became of one library file of a pair: "loads", or "<message> (error 126)".
+std::string LibraryLoadState(const char* name, bool loaded, DWORD error);
+// "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))".
+void RecordPairFailure(const char* glName, const std::string& glState, const char* gluName,
+                       const std::string& gluState, DWORD code);
+
+// "no pixel format offers OpenGL on this 8-bit display" (or "on this device context (N bits per
+// pixel)" for one that is no window's).
+std::string NoPixelFormatText(HDC dc);
+
+// What CreateGLContext learnt on its way: cleared when the context was made, else the first
+// step that failed (no format, SetPixelFormat refused, wglCreateContext failed) with its code.
+void RecordLegacyContextResult(HDC dc, bool made, int format, DWORD chooseError, bool formatSet,
+                               DWORD setError, DWORD createError);
 
 } // namespace OpenGL

@@ -3,6 +3,8 @@
 #include "LayerShared.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace OpenGL {
 
@@ -53,6 +55,34 @@ bool PairProvidesAContext() {
   QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
 #undef NOTE_GLU_FUNCTION
   return anyGLU;
+}
+
+// What the GL library of a pair that PairProvidesAContext refused lacks, for the failure's text:
+// "loads, but lacks wglMakeCurrent, glGetString"; "loads" when it lacks nothing.
+std::string GLLibraryState() {
+  std::string missing;
+  const std::pair<const char*, bool> needed[] = {
+      {"wglChoosePixelFormat", wglChoosePixelFormat != nullptr},
+      {"wglDescribePixelFormat", wglDescribePixelFormat != nullptr},
+      {"wglGetPixelFormat", wglGetPixelFormat != nullptr},
+      {"wglCreateContext", wglCreateContext != nullptr},
+      {"wglMakeCurrent", wglMakeCurrent != nullptr},
+      {"wglDeleteContext", wglDeleteContext != nullptr},
+      {"glGetString", glGetString != nullptr}};
+  for (const auto& [name, present] : needed) {
+    if (!present) {
+      missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+  }
+  return missing.empty() ? "loads" : "loads, but lacks " + missing;
+}
+
+std::string GLULibraryState() {
+  bool anyGLU = false;
+#define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
+  QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
+#undef NOTE_GLU_FUNCTION
+  return anyGLU ? "loads" : "loads, but lacks every GLU function";
 }
 
 // GetProcAddress's generic result goes through void (*)(), which every function pointer type
@@ -107,10 +137,18 @@ void LeaveLibraryLock() {
 
 bool LoadGLLibraries() {
   EnterLibraryLock();
+  bool loaded = GLLibraryHandle && GLULibraryHandle;
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
-  const bool loaded = (GLLibraryHandle && GLULibraryHandle) ||
-                      LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL") ||
-                      LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL");
+  if (loaded) {
+    ClearGLFailure();
+  } else if (!(loaded = LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"))) {
+    // Copied: the next pair's attempt writes the record again.
+    const std::string first = LastGLFailure().Text;
+    if (!(loaded = LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL"))) {
+      const GLFailure second = LastGLFailure();
+      RecordGLFailure("no OpenGL library pair loads: " + first + ", " + second.Text, second.Code);
+    }
+  }
   LeaveLibraryLock();
   return loaded;
 }
@@ -122,10 +160,23 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
   try {
     GLLibraryHandle = LoadTrustedLibrary(GLLibraryName);
+    const DWORD glError = GetLastError();
     GLULibraryHandle = LoadTrustedLibrary(GLULibraryName);
+    const DWORD gluError = GetLastError();
     if (IsLoaded(GLLibraryHandle) && IsLoaded(GLULibraryHandle)) {
       ResolveCoreEntryPoints();
       loaded = PairProvidesAContext();
+      if (loaded) {
+        ClearGLFailure();
+      } else {
+        RecordPairFailure(GLLibraryName, GLLibraryState(), GLULibraryName, GLULibraryState(), 0);
+      }
+    } else {
+      const bool glLoaded = IsLoaded(GLLibraryHandle);
+      RecordPairFailure(GLLibraryName, LibraryLoadState(GLLibraryName, glLoaded, glError),
+                        GLULibraryName,
+                        LibraryLoadState(GLULibraryName, IsLoaded(GLULibraryHandle), gluError),
+                        glLoaded ? gluError : glError);
     }
     // A pair that is not taken is freed whole: whichever file loaded, and its variables.
     if (!loaded) {

@@ -8,7 +8,6 @@
 
 namespace OpenGL {
 
-
 bool GLCoreProfile = false;
 bool GLCompatibilityProfile = false;
 bool GLDebugContext = false;

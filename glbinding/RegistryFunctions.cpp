@@ -169,8 +169,11 @@ void RecordContextKind(int major, int minor) {
 bool LoadGLFunctions() {
   RegistryRequested = true;
   ResetRegistryState();
-  if (!GLLibraryHandle || !wglGetCurrentContext || !wglGetCurrentContext() || !glGetString) {
-    return false;
+  if (!GLLibraryHandle || !wglGetCurrentContext || !glGetString) {
+    return RecordGLFailure("no OpenGL library is loaded", 0);
+  }
+  if (!wglGetCurrentContext()) {
+    return RecordGLFailure("no context is current on this thread", 0);
   }
   int major = 0;
   int minor = 0;
@@ -201,6 +204,7 @@ bool LoadGLFunctions() {
     }
     SettleList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
   }
+  ClearGLFailure();
   return true;
 }
 
@@ -211,6 +215,10 @@ void ResetRegistryFunctions() {
 
 bool RegistryFunctionsRequested() {
   return RegistryRequested;
+}
+
+void RequestRegistryFunctions() {
+  RegistryRequested = true;
 }
 
 } // namespace OpenGL

@@ -56,5 +56,7 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
 void ResetRegistryFunctions();
 // Whether LoadGLFunctions was called since the last reset; ActivateGLContext then calls it again.
 bool RegistryFunctionsRequested();
+// As if a program had called LoadGLFunctions: the next activation on a new pixel format does it.
+void RequestRegistryFunctions();
 
 } // namespace OpenGL

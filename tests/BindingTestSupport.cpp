@@ -198,6 +198,31 @@ int FixturePalettesDeleted() {
   return std::atoi(EnvironmentText("FIXTURE_PALETTES_DELETED").c_str());
 }
 
+void SetFakeChosenFormatARB(int format) {
+  if (const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetChosenFormatARB")) {
+    set(format);
+  }
+}
+
+void SetFakeFormatAttribute(int format, int name, int value) {
+  if (const auto set =
+          FixtureExport<void (*)(int, int, int)>("OpenGL.DLL", "FixtureSetFormatAttribute")) {
+    set(format, name, value);
+  }
+}
+
+void SetFakeHighestContextVersion(int version) {
+  if (const auto set =
+          FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetHighestContextVersion")) {
+    set(version);
+  }
+}
+
+int FakeLiveContexts() {
+  const auto get = FixtureExport<int (*)()>("OpenGL.DLL", "FixtureLiveContexts");
+  return get ? get() : -1;
+}
+
 HDC OpenWindowDC() {
   // A window of the system's own STATIC class: no class of ours to register, never shown.
   TestWindow = CreateWindowExA(0, "STATIC", "Binding test", WS_POPUP, 0, 0, 64, 64, nullptr,

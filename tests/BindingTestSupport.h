@@ -62,6 +62,15 @@ void WatchFakePalettes();
 int FixturePalettesMade();
 int FixturePalettesDeleted();
 
+// What the fake's WGL extension functions answer (each offered only where the WGL list names its
+// extension): the format wglChoosePixelFormatARB finds (0: none), a format's attribute for
+// wglGetPixelFormatAttribivARB, and the newest version wglCreateContextAttribsARB gives
+// (major * 10 + minor; above it ERROR_INVALID_VERSION_ARB). Contexts made and not deleted.
+void SetFakeChosenFormatARB(int format);
+void SetFakeFormatAttribute(int format, int name, int value);
+void SetFakeHighestContextVersion(int version);
+int FakeLiveContexts();
+
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();
 HDC OpenMemoryDC();

@@ -479,7 +479,8 @@ struct Misbehaviour {
   // FIXTURE_PIXEL_FORMAT_COUNT: how many pixel formats the fake claims; empty for its own.
   const char* formatCount;
   LayerAnswer layer;
-  // The program's one message (null: it draws, and ends with 0 when closed) and exit code.
+  // The program's one message (null: it draws, and ends with 0 when closed; {bits}: the
+  // display's bits per pixel) and exit code.
   const char* message;
   DWORD exitCode;
   // The information program's exit code and the start of its one line on standard error
@@ -488,8 +489,11 @@ struct Misbehaviour {
   const char* infoError;
 };
 
-const char* const NoFormat = "OpenGL cannot draw in the window: no pixel format could be chosen "
-                             "and set for it (ChoosePixelFormat or SetPixelFormat failed).";
+// Each message ends with the layer's record of why; the fake's failing calls leave error 2000,
+// which Wine has no text for.
+#define NO_FORMAT                                                                                  \
+  "OpenGL cannot draw in the window: no pixel format could be chosen and set for it "              \
+  "(ChoosePixelFormat or SetPixelFormat failed): "
 
 const Misbehaviour Misbehaviours[] = {
     // Exports missing: a pair without what a context needs gives way to the system's.
@@ -512,7 +516,7 @@ const Misbehaviour Misbehaviours[] = {
      "wglChoosePixelFormat SetPixelFormat wglCreateContext",
      "",
      {"OpenGL.DLL", false, false},
-     NoFormat,
+     NO_FORMAT "no pixel format offers OpenGL on this {bits}-bit display.",
      1,
      3,
      "QuendrilGLInfo: no rendering context can be made: the pixel format choice failed (error "
@@ -521,7 +525,7 @@ const Misbehaviour Misbehaviours[] = {
      "SetPixelFormat wglCreateContext",
      "",
      {"OpenGL.DLL", false, false},
-     NoFormat,
+     NO_FORMAT "SetPixelFormat refused pixel format 1: error 2000.",
      1,
      3,
      "QuendrilGLInfo: no rendering context can be made: SetPixelFormat failed (error 2000"},
@@ -529,7 +533,8 @@ const Misbehaviour Misbehaviours[] = {
      "wglCreateContext",
      "",
      {"OpenGL.DLL", false, false},
-     "OpenGL cannot draw in the window: wglCreateContext made no rendering context.",
+     "OpenGL cannot draw in the window: wglCreateContext made no rendering context: "
+     "wglCreateContext failed on pixel format 1: error 2000.",
      1,
      3,
      "QuendrilGLInfo: no rendering context can be made: wglCreateContext failed (error 2000"},
@@ -543,6 +548,7 @@ const Misbehaviour Misbehaviours[] = {
      3,
      "QuendrilGLInfo: no rendering context can be made: wglMakeCurrent failed (error 2000"},
 };
+#undef NO_FORMAT
 
 } // namespace
 
@@ -583,7 +589,13 @@ TEST(ProgramWithFakeLibraries, EachMisbehaviourIsAnsweredByTheLayerTheProgramAnd
       HWND box = WaitForMessageBox(program.get(), processId);
       EXPECT_TRUE(box) << "no message box";
       if (box) {
-        EXPECT_EQ(fault.message, MessageBoxText(box));
+        std::string expected = fault.message;
+        if (const auto bits = expected.find("{bits}"); bits != std::string::npos) {
+          HDC screen = GetDC(nullptr);
+          expected.replace(bits, 6, std::to_string(GetDeviceCaps(screen, BITSPIXEL)));
+          ReleaseDC(nullptr, screen);
+        }
+        EXPECT_EQ(expected, MessageBoxText(box));
         EXPECT_FALSE(FindProcessWindow(processId, "glClass")) << "its window outlived the start";
         PressOk(box);
       }

@@ -492,4 +492,142 @@ TEST(RealFrame, TheLitMeshAppearsOnBlackWhereTheProjectionPutsIt) {
   UnloadGLLibraries();
 }
 
+// Contexts of a chosen kind, each on a window of its own: a window's pixel format is set once.
+class RealContextRequests : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Window = CreateTestWindow(160, 120);
+    ASSERT_NE(nullptr, Window);
+    DC = GetDC(Window);
+    PumpMessages();
+  }
+  void TearDown() override {
+    DeactivateGLContext();
+    DestroyGLContext(Context);
+    ReleaseDC(Window, DC);
+    DestroyWindow(Window);
+    UnloadGLLibraries();
+  }
+  HWND Window = nullptr;
+  HDC DC = nullptr;
+  HGLRC Context = nullptr;
+};
+
+int Integer(GLenum name) {
+  GLint value = -1;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+TEST_F(RealContextRequests, EachKindIsMadeAndReadsBackAsAskedFor) {
+  struct Case {
+    const char* Name;
+    int Major;
+    int Minor;
+    GLProfile Profile;
+    bool Debug;
+    int Samples;
+    int ProfileMask;
+    int Flags;
+  };
+  const Case cases[] = {
+      {"3.3 core, 4 samples", 3, 3, CoreProfile, false, 4, GL_CONTEXT_CORE_PROFILE_BIT, 0},
+      {"4.5 core", 4, 5, CoreProfile, false, 0, GL_CONTEXT_CORE_PROFILE_BIT, 0},
+      {"4.5 compatibility, debug", 4, 5, CompatibilityProfile, true, 0,
+       GL_CONTEXT_COMPATIBILITY_PROFILE_BIT, GL_CONTEXT_FLAG_DEBUG_BIT},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    if (Context) {
+      TearDown();
+      SetUp();
+    }
+    GLContextRequest request;
+    request.MajorVersion = test.Major;
+    request.MinorVersion = test.Minor;
+    request.Profile = test.Profile;
+    request.Debug = test.Debug;
+    request.Samples = test.Samples;
+    Context = CreateGLContextFor(DC, request);
+    ASSERT_NE(nullptr, Context) << std::string(LastGLFailure().Text);
+    EXPECT_EQ("", std::string(LastGLFailure().Text));
+    EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext());
+    ActivateGLContext(DC, Context);
+    ASSERT_EQ(Context, OpenGL::wglGetCurrentContext());
+    // A driver may give a later version that keeps the one asked for (Mesa gives 4.5 for 3.3).
+    EXPECT_GE(Integer(GL_MAJOR_VERSION) * 10 + Integer(GL_MINOR_VERSION),
+              test.Major * 10 + test.Minor);
+    EXPECT_EQ(test.ProfileMask, Integer(GL_CONTEXT_PROFILE_MASK));
+    EXPECT_EQ(test.Flags, Integer(GL_CONTEXT_FLAGS) & GL_CONTEXT_FLAG_DEBUG_BIT);
+    EXPECT_EQ(test.Samples, Integer(GL_SAMPLES));
+    // Made ready on activation, as LoadGLFunctions makes them.
+    EXPECT_EQ(test.Profile == CoreProfile, GLCoreProfile);
+    EXPECT_EQ(test.Debug, GLDebugContext);
+    EXPECT_TRUE(GLVersion_3_3);
+    EXPECT_TRUE(test.Major == 3 || GLVersion_4_5);
+    EXPECT_NE(nullptr, OpenGL::glGenVertexArrays);
+    EXPECT_EQ(test.Profile == CoreProfile, OpenGL::glWindowPos2i == nullptr);
+  }
+}
+
+TEST_F(RealContextRequests, TheSwapIntervalIsReadBack) {
+  Context = CreateGLContextFor(DC, GLContextRequest());
+  ASSERT_NE(nullptr, Context) << std::string(LastGLFailure().Text);
+  ActivateGLContext(DC, Context);
+  for (int interval : {1, 0, 1}) {
+    EXPECT_TRUE(SetSwapInterval(interval)) << std::string(LastGLFailure().Text);
+    int read = -5;
+    EXPECT_TRUE(SwapInterval(read));
+    EXPECT_EQ(interval, read);
+  }
+}
+
+TEST_F(RealContextRequests, Version46IsRefusedWithTheDriversReason) {
+  GLContextRequest request;
+  request.MajorVersion = 4;
+  request.MinorVersion = 6;
+  EXPECT_EQ(nullptr, CreateGLContextFor(DC, request));
+  EXPECT_EQ(0u, std::string(LastGLFailure().Text).find("the driver refused version 4.6 core"))
+      << std::string(LastGLFailure().Text);
+  // Nothing of the layer's own is current or left.
+  EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext());
+  WNDCLASSEXA info = {};
+  info.cbSize = sizeof(info);
+  EXPECT_FALSE(GetClassInfoExA(
+      GetModuleHandleA(nullptr),
+      ("QuendrilGLBootstrap" + std::to_string(GetCurrentThreadId())).c_str(), &info));
+  // The highest version the driver gives is found instead.
+  request.MajorVersion = HighestGLVersion;
+  Context = CreateGLContextFor(DC, request);
+  ASSERT_NE(nullptr, Context) << std::string(LastGLFailure().Text);
+  ActivateGLContext(DC, Context);
+  EXPECT_GE(Integer(GL_MAJOR_VERSION) * 10 + Integer(GL_MINOR_VERSION), 33);
+}
+
+std::vector<std::string> DebugMessages;
+
+void APIENTRY NoteDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message,
+                               const void*) {
+  if (type == GL_DEBUG_TYPE_ERROR) {
+    DebugMessages.push_back(message);
+  }
+}
+
+TEST_F(RealContextRequests, ADebugContextReportsADeliberateError) {
+  GLContextRequest request;
+  request.Debug = true;
+  Context = CreateGLContextFor(DC, request);
+  ASSERT_NE(nullptr, Context) << std::string(LastGLFailure().Text);
+  ActivateGLContext(DC, Context);
+  ASSERT_TRUE(GL_KHR_debug);
+  ASSERT_NE(nullptr, OpenGL::glDebugMessageCallback);
+  DebugMessages.clear();
+  glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
+  OpenGL::glDebugMessageCallback(NoteDebugMessage, nullptr);
+  glEnable(0xFFFF);
+  EXPECT_EQ(GLenum(GL_INVALID_ENUM), glGetError());
+  ASSERT_EQ(1u, DebugMessages.size());
+  EXPECT_FALSE(DebugMessages[0].empty());
+}
+
 } // namespace

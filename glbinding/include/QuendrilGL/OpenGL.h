@@ -156,4 +156,65 @@ void DestroyGLContext(HGLRC context);
 // at a time: it writes the flags outside the lock.
 void QueryImplementationProperties();
 
+// Stands in GLContextRequest::MajorVersion for "the highest version the driver gives".
+constexpr int HighestGLVersion = 0;
+
+enum GLProfile : unsigned { CoreProfile, CompatibilityProfile };
+
+// What CreateGLContextFor asks for. The defaults: OpenGL 3.3, core profile, on a double-buffered
+// RGBA pixel format of at least 24 colour, 8 alpha, 24 depth and 8 stencil bits, without
+// multisampling and sRGB. Bits and samples are minimums; the booleans are met exactly.
+struct GLContextRequest {
+  int MajorVersion = 3;
+  int MinorVersion = 3;
+  GLProfile Profile = CoreProfile;
+  bool ForwardCompatible = false;
+  bool Debug = false;
+  // Robust buffer access, with reset notification: the context is lost on a reset.
+  bool RobustAccess = false;
+  // Asked for where WGL_ARB_create_context_no_error is offered; elsewhere an ordinary context.
+  bool NoError = false;
+  // A context whose objects the new one shares, or 0.
+  HGLRC ShareWith = nullptr;
+  int ColorBits = 24;
+  int AlphaBits = 8;
+  int DepthBits = 24;
+  int StencilBits = 8;
+  bool DoubleBuffered = true;
+  // 0: no multisampling.
+  int Samples = 0;
+  bool SRGB = false;
+};
+
+// A new rendering context of the requested kind on the device context, or 0 with the reason in
+// LastGLFailure. Loads the libraries when needed. Where the driver offers WGL_ARB_pixel_format
+// and WGL_ARB_create_context they choose the format and make the context (learnt through a
+// temporary hidden window and legacy context of the layer's own, all released again); else
+// ChoosePixelFormat and wglCreateContext do, and a request that only the extensions can meet (a
+// core profile, debug, samples, sRGB) fails, naming the extension. A device context whose pixel
+// format is set already keeps it when it meets the request; else the chosen format is set, and
+// stays set should the context then be refused (a window's format is set once). Any thread; the
+// calling thread's current context is the same afterwards. Activating the new context
+// (ActivateGLContext) makes its functions and flags ready as LoadGLFunctions does. The version
+// is a minimum: a driver may give a later one that keeps it (Mesa gives 4.5 for 3.3 core).
+HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request);
+
+// The swap interval of the context current on the calling thread: 1 waits for each vertical
+// blank, 0 for none, a negative one is adaptive (where WGL_EXT_swap_control_tear is offered).
+// False, with the reason in LastGLFailure, where WGL_EXT_swap_control is not offered, no context
+// is current or the driver refuses.
+bool SetSwapInterval(int interval);
+bool SwapInterval(int& interval);
+
+// Why the calling thread's last failed operation of the layer failed: a text naming what failed
+// and the system's or the driver's code (0 when there is none). The library loads, both context
+// creations, LoadGLFunctions and the swap interval write it; their next success clears it, to
+// the empty text and 0. Text is never null; it stays valid until the thread's next operation
+// of the layer that writes the record (copy it to keep it).
+struct GLFailure {
+  const char* Text;
+  DWORD Code;
+};
+GLFailure LastGLFailure();
+
 } // namespace OpenGL

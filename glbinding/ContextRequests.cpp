@@ -1,0 +1,715 @@
+#include "OpenGL.h"
+#include "LayerShared.h"
+#include "RegistryTables.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OpenGL {
+
+namespace {
+
+template <typename Function>
+Function LookUp(const char* name) {
+  return LookUpGLFunction<Function>(name);
+}
+
+bool IsContext(HGLRC context) {
+  return reinterpret_cast<INT_PTR>(context) > 0;
+}
+
+bool IsBitmapDC(HDC dc) {
+  const DWORD type = GetObjectType(dc);
+  return type == OBJ_METADC || type == OBJ_MEMDC || type == OBJ_ENHMETADC;
+}
+
+bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
+  return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
+}
+
+std::string VersionText(int major, int minor) {
+  return std::to_string(major) + "." + std::to_string(minor);
+}
+
+bool Failed(const std::string& what, DWORD code) {
+  return RecordGLFailure(what + ": " + SystemMessage(code), code);
+}
+
+// The WGL extension list of the context current now; empty when it gives none.
+std::string CurrentWGLExtensions() {
+  const char* list = nullptr;
+  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
+    list = arb(wglGetCurrentDC());
+  }
+  if (!list) {
+    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
+      list = ext();
+    }
+  }
+  return list ? list : "";
+}
+
+// The temporary hidden window and legacy context through which the WGL extension functions are
+// reached, and what they told.
+struct Bootstrap {
+  HINSTANCE Instance = nullptr;
+  std::string ClassName;
+  bool ClassRegistered = false;
+  HWND Window = nullptr;
+  HDC DC = nullptr;
+  HGLRC Context = nullptr;
+  bool Switched = false;
+  HDC PreviousDC = nullptr;
+  HGLRC PreviousContext = nullptr;
+  std::string WGLExtensions;
+  int Major = 0;
+  int Minor = 0;
+  PFNWGLCREATECONTEXTATTRIBSARBPROC CreateContextAttribs = nullptr;
+  PFNWGLCHOOSEPIXELFORMATARBPROC ChoosePixelFormatARB = nullptr;
+  PFNWGLGETPIXELFORMATATTRIBIVARBPROC GetPixelFormatAttribiv = nullptr;
+};
+
+bool Offered(const Bootstrap& bootstrap, const char* extension) {
+  return ExtensionListed(bootstrap.WGLExtensions, extension);
+}
+
+// The class is registered by this module's instance.
+const char ModuleAnchor = 0;
+
+bool StartBootstrap(Bootstrap& bootstrap) {
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     &ModuleAnchor, &bootstrap.Instance);
+  // A name per thread: two threads making contexts at once never share a class.
+  bootstrap.ClassName = "QuendrilGLBootstrap" + std::to_string(GetCurrentThreadId());
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_OWNDC;
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = bootstrap.Instance;
+  windowClass.lpszClassName = bootstrap.ClassName.c_str();
+  if (!RegisterClassExA(&windowClass)) {
+    return Failed("the layer's window class could not be registered", GetLastError());
+  }
+  bootstrap.ClassRegistered = true;
+  bootstrap.Window = CreateWindowExA(0, bootstrap.ClassName.c_str(), "QuendrilGL",
+                                     WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 1, 1,
+                                     nullptr, nullptr, bootstrap.Instance, nullptr);
+  if (!bootstrap.Window) {
+    return Failed("the layer's hidden window could not be created", GetLastError());
+  }
+  bootstrap.DC = GetDC(bootstrap.Window);
+  if (!bootstrap.DC) {
+    return Failed("the layer's hidden window has no device context", GetLastError());
+  }
+
+  PIXELFORMATDESCRIPTOR description = {};
+  description.nSize = sizeof(description);
+  description.nVersion = 1;
+  description.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  description.iPixelType = PFD_TYPE_RGBA;
+  description.cColorBits = 24;
+  description.iLayerType = PFD_MAIN_PLANE;
+  const int format = wglChoosePixelFormat(bootstrap.DC, &description);
+  if (format <= 0) {
+    return RecordGLFailure(NoPixelFormatText(bootstrap.DC), GetLastError());
+  }
+  wglDescribePixelFormat(bootstrap.DC, format, sizeof(description), &description);
+  if (!SetPixelFormat(bootstrap.DC, format, &description)) {
+    return Failed("SetPixelFormat refused pixel format " + std::to_string(format) +
+                      " on the layer's hidden window",
+                  GetLastError());
+  }
+  bootstrap.Context = wglCreateContext(bootstrap.DC);
+  if (!IsContext(bootstrap.Context)) {
+    return Failed("wglCreateContext failed on the layer's hidden window", GetLastError());
+  }
+  bootstrap.PreviousContext = wglGetCurrentContext();
+  bootstrap.PreviousDC = wglGetCurrentDC();
+  // NOTE: set before the call: a wglMakeCurrent that fails leaves no context current, so the
+  // previous one must be made current again all the same.
+  bootstrap.Switched = true;
+  if (!wglMakeCurrent(bootstrap.DC, bootstrap.Context)) {
+    return Failed("the temporary context could not be made current", GetLastError());
+  }
+  // The temporary context is the first one after the load, as CreateGLContext's would be.
+  if (FirstContextPending) {
+    QueryImplementationProperties();
+    FirstContextPending = false;
+  }
+  ParseVersionNumbers(DriverText(glGetString ? glGetString(GL_VERSION) : nullptr), bootstrap.Major,
+                      bootstrap.Minor);
+  bootstrap.WGLExtensions = CurrentWGLExtensions();
+  if (Offered(bootstrap, "WGL_ARB_create_context")) {
+    bootstrap.CreateContextAttribs =
+        LookUp<PFNWGLCREATECONTEXTATTRIBSARBPROC>("wglCreateContextAttribsARB");
+  }
+  if (Offered(bootstrap, "WGL_ARB_pixel_format")) {
+    bootstrap.ChoosePixelFormatARB =
+        LookUp<PFNWGLCHOOSEPIXELFORMATARBPROC>("wglChoosePixelFormatARB");
+    bootstrap.GetPixelFormatAttribiv =
+        LookUp<PFNWGLGETPIXELFORMATATTRIBIVARBPROC>("wglGetPixelFormatAttribivARB");
+  }
+  return true;
+}
+
+// Whatever StartBootstrap made, released in reverse, on every path.
+void EndBootstrap(Bootstrap& bootstrap) {
+  if (bootstrap.Switched) {
+    wglMakeCurrent(bootstrap.PreviousContext ? bootstrap.PreviousDC : nullptr,
+                   bootstrap.PreviousContext);
+  }
+  if (IsContext(bootstrap.Context)) {
+    wglDeleteContext(bootstrap.Context);
+  }
+  if (bootstrap.DC) {
+    ReleaseDC(bootstrap.Window, bootstrap.DC);
+  }
+  if (bootstrap.Window) {
+    DestroyWindow(bootstrap.Window);
+  }
+  if (bootstrap.ClassRegistered) {
+    UnregisterClassA(bootstrap.ClassName.c_str(), bootstrap.Instance);
+  }
+}
+
+// What a pixel format offers, as far as a request asks.
+struct FormatFacts {
+  bool OpenGL = false;
+  bool RGBA = false;
+  bool DoubleBuffered = false;
+  int ColorBits = 0;
+  int AlphaBits = 0;
+  int DepthBits = 0;
+  int StencilBits = 0;
+  int Samples = 0;
+  bool SRGB = false;
+};
+
+bool MultisampleOffered(const Bootstrap& bootstrap) {
+  return Offered(bootstrap, "WGL_ARB_multisample") || Offered(bootstrap, "WGL_EXT_multisample");
+}
+
+bool SRGBOffered(const Bootstrap& bootstrap) {
+  return Offered(bootstrap, "WGL_ARB_framebuffer_sRGB") ||
+         Offered(bootstrap, "WGL_EXT_framebuffer_sRGB");
+}
+
+FormatFacts FactsOf(HDC dc, int format, const Bootstrap& bootstrap) {
+  FormatFacts facts;
+  if (bootstrap.GetPixelFormatAttribiv) {
+    std::vector<int> names = {WGL_SUPPORT_OPENGL_ARB, WGL_PIXEL_TYPE_ARB, WGL_DOUBLE_BUFFER_ARB,
+                              WGL_COLOR_BITS_ARB,     WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB,
+                              WGL_STENCIL_BITS_ARB};
+    if (MultisampleOffered(bootstrap)) {
+      names.push_back(WGL_SAMPLES_ARB);
+    }
+    if (SRGBOffered(bootstrap)) {
+      names.push_back(WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB);
+    }
+    std::vector<int> values(names.size(), 0);
+    if (bootstrap.GetPixelFormatAttribiv(dc, format, 0, static_cast<UINT>(names.size()),
+                                         names.data(), values.data())) {
+      facts.OpenGL = values[0] != 0;
+      facts.RGBA = values[1] == WGL_TYPE_RGBA_ARB;
+      facts.DoubleBuffered = values[2] != 0;
+      facts.ColorBits = values[3];
+      facts.AlphaBits = values[4];
+      facts.DepthBits = values[5];
+      facts.StencilBits = values[6];
+      for (std::size_t at = 7; at < names.size(); ++at) {
+        if (names[at] == WGL_SAMPLES_ARB) {
+          facts.Samples = values[at];
+        } else {
+          facts.SRGB = values[at] != 0;
+        }
+      }
+      return facts;
+    }
+  }
+  PIXELFORMATDESCRIPTOR description = {};
+  if (wglDescribePixelFormat(dc, format, sizeof(description), &description) > 0) {
+    facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
+    facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
+    facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
+    facts.ColorBits = description.cColorBits;
+    facts.AlphaBits = description.cAlphaBits;
+    facts.DepthBits = description.cDepthBits;
+    facts.StencilBits = description.cStencilBits;
+  }
+  return facts;
+}
+
+// How the format falls short of the request, e.g. "it has 16 depth bits, 24 asked for"; empty
+// when it meets it.
+std::string Shortfall(const FormatFacts& facts, const GLContextRequest& request) {
+  std::vector<std::string> reasons;
+  if (!facts.OpenGL) {
+    reasons.push_back("it does not support OpenGL");
+  }
+  if (!facts.RGBA) {
+    reasons.push_back("it is not RGBA");
+  }
+  if (facts.DoubleBuffered != request.DoubleBuffered) {
+    reasons.push_back(facts.DoubleBuffered ? "it is double-buffered" : "it is not double-buffered");
+  }
+  const std::pair<const char*, std::pair<int, int>> counts[] = {
+      {"colour bits", {facts.ColorBits, request.ColorBits}},
+      {"alpha bits", {facts.AlphaBits, request.AlphaBits}},
+      {"depth bits", {facts.DepthBits, request.DepthBits}},
+      {"stencil bits", {facts.StencilBits, request.StencilBits}},
+      {"samples", {facts.Samples, request.Samples}}};
+  for (const auto& [name, values] : counts) {
+    if (values.first < values.second) {
+      reasons.push_back("it has " + std::to_string(values.first) + " " + name + ", " +
+                        std::to_string(values.second) + " asked for");
+    }
+  }
+  if (request.SRGB && !facts.SRGB) {
+    reasons.push_back("it is not sRGB-capable");
+  }
+  std::string text;
+  for (const std::string& reason : reasons) {
+    text += (text.empty() ? "" : "; ") + reason;
+  }
+  return text;
+}
+
+// "4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, double-buffered, sRGB-capable"
+std::string FormatRequestText(const GLContextRequest& request) {
+  std::string text;
+  if (request.Samples > 0) {
+    text += std::to_string(request.Samples) + " samples, ";
+  }
+  text += std::to_string(request.ColorBits) + " colour, " + std::to_string(request.AlphaBits) +
+          " alpha, " + std::to_string(request.DepthBits) + " depth and " +
+          std::to_string(request.StencilBits) + " stencil bits, " +
+          (request.DoubleBuffered ? "double-buffered" : "single-buffered");
+  if (request.SRGB) {
+    text += ", sRGB-capable";
+  }
+  return text;
+}
+
+std::vector<int> PixelFormatAttributes(HDC dc, const GLContextRequest& request) {
+  std::vector<int> attributes = {IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB,
+                                 1,
+                                 WGL_SUPPORT_OPENGL_ARB,
+                                 1,
+                                 WGL_DOUBLE_BUFFER_ARB,
+                                 request.DoubleBuffered ? 1 : 0,
+                                 WGL_PIXEL_TYPE_ARB,
+                                 WGL_TYPE_RGBA_ARB,
+                                 WGL_COLOR_BITS_ARB,
+                                 request.ColorBits,
+                                 WGL_ALPHA_BITS_ARB,
+                                 request.AlphaBits,
+                                 WGL_DEPTH_BITS_ARB,
+                                 request.DepthBits,
+                                 WGL_STENCIL_BITS_ARB,
+                                 request.StencilBits};
+  if (request.Samples > 0) {
+    attributes.insert(attributes.end(),
+                      {WGL_SAMPLE_BUFFERS_ARB, 1, WGL_SAMPLES_ARB, request.Samples});
+  }
+  if (request.SRGB) {
+    attributes.insert(attributes.end(), {WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB, 1});
+  }
+  attributes.push_back(0);
+  return attributes;
+}
+
+bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& bootstrap,
+                  int& format) {
+  const int existing = wglGetPixelFormat(dc);
+  if (existing > 0) {
+    const std::string shortfall = Shortfall(FactsOf(dc, existing, bootstrap), request);
+    if (!shortfall.empty()) {
+      return RecordGLFailure("the device context's pixel format " + std::to_string(existing) +
+                                 ", set already, does not meet the request: " + shortfall,
+                             0);
+    }
+    format = existing;
+    return true;
+  }
+  const char* needs = request.Samples > 0 ? "a pixel format with samples"
+                      : request.SRGB      ? "an sRGB-capable pixel format"
+                                          : nullptr;
+  if (needs && !bootstrap.ChoosePixelFormatARB) {
+    return RecordGLFailure(
+        std::string("WGL_ARB_pixel_format is not offered: ") + needs + " needs it", 0);
+  }
+  if (request.Samples > 0 && !MultisampleOffered(bootstrap)) {
+    return RecordGLFailure("WGL_ARB_multisample is not offered: a pixel format with samples "
+                           "needs it",
+                           0);
+  }
+  if (request.SRGB && !SRGBOffered(bootstrap)) {
+    return RecordGLFailure("WGL_ARB_framebuffer_sRGB is not offered: an sRGB-capable pixel "
+                           "format needs it",
+                           0);
+  }
+  if (bootstrap.ChoosePixelFormatARB) {
+    const std::vector<int> attributes = PixelFormatAttributes(dc, request);
+    int found = 0;
+    UINT count = 0;
+    if (!bootstrap.ChoosePixelFormatARB(dc, attributes.data(), nullptr, 1, &found, &count)) {
+      return Failed("wglChoosePixelFormatARB failed", GetLastError());
+    }
+    if (count == 0 || found <= 0) {
+      return RecordGLFailure("no pixel format with " + FormatRequestText(request), 0);
+    }
+    format = found;
+    return true;
+  }
+  PIXELFORMATDESCRIPTOR description = {};
+  description.nSize = sizeof(description);
+  description.nVersion = 1;
+  description.dwFlags = PFD_SUPPORT_OPENGL |
+                        (IsBitmapDC(dc) ? PFD_DRAW_TO_BITMAP : PFD_DRAW_TO_WINDOW) |
+                        (request.DoubleBuffered ? PFD_DOUBLEBUFFER : 0);
+  description.iPixelType = PFD_TYPE_RGBA;
+  description.cColorBits = static_cast<BYTE>(request.ColorBits);
+  description.cAlphaBits = static_cast<BYTE>(request.AlphaBits);
+  description.cDepthBits = static_cast<BYTE>(request.DepthBits);
+  description.cStencilBits = static_cast<BYTE>(request.StencilBits);
+  description.iLayerType = PFD_MAIN_PLANE;
+  format = wglChoosePixelFormat(dc, &description);
+  if (format <= 0) {
+    return RecordGLFailure(NoPixelFormatText(dc), GetLastError());
+  }
+  // ChoosePixelFormat gives the closest format, which may still fall short.
+  const std::string shortfall = Shortfall(FactsOf(dc, format, bootstrap), request);
+  if (!shortfall.empty()) {
+    return RecordGLFailure("the closest pixel format, " + std::to_string(format) +
+                               ", does not meet the request: " + shortfall,
+                           0);
+  }
+  return true;
+}
+
+bool SetFormat(HDC dc, int format) {
+  PIXELFORMATDESCRIPTOR description = {};
+  wglDescribePixelFormat(dc, format, sizeof(description), &description);
+  if (wglGetPixelFormat(dc) == format) {
+    return true;
+  }
+  if (!SetPixelFormat(dc, format, &description)) {
+    return Failed("SetPixelFormat refused pixel format " + std::to_string(format), GetLastError());
+  }
+  if (description.dwFlags & PFD_NEED_PALETTE) {
+    SetupIndexedPalette(dc, description);
+  }
+  return true;
+}
+
+const char* ProfileName(const GLContextRequest& request) {
+  return request.Profile == CoreProfile ? "core" : "compatibility";
+}
+
+// "4.6 core", with the flags asked for: "3.3 core (forward-compatible, debug)".
+std::string KindText(const GLContextRequest& request, int major, int minor) {
+  std::string flags;
+  for (const auto& [asked, name] :
+       {std::pair<bool, const char*>{request.ForwardCompatible, "forward-compatible"},
+        {request.Debug, "debug"},
+        {request.RobustAccess, "robust access"}}) {
+    if (asked) {
+      flags += (flags.empty() ? " (" : ", ") + std::string(name);
+    }
+  }
+  return VersionText(major, minor) + " " + ProfileName(request) +
+         (flags.empty() ? "" : flags + ")");
+}
+
+std::vector<int> ContextAttributes(const GLContextRequest& request, int major, int minor,
+                                   const Bootstrap& bootstrap) {
+  std::vector<int> attributes = {WGL_CONTEXT_MAJOR_VERSION_ARB, major,
+                                 WGL_CONTEXT_MINOR_VERSION_ARB, minor};
+  if (AtLeast(major, minor, 3, 2) && Offered(bootstrap, "WGL_ARB_create_context_profile")) {
+    attributes.insert(attributes.end(),
+                      {WGL_CONTEXT_PROFILE_MASK_ARB,
+                       request.Profile == CoreProfile ? WGL_CONTEXT_CORE_PROFILE_BIT_ARB
+                                                      : WGL_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB});
+  }
+  const int flags = (request.ForwardCompatible ? WGL_CONTEXT_FORWARD_COMPATIBLE_BIT_ARB : 0) |
+                    (request.Debug ? WGL_CONTEXT_DEBUG_BIT_ARB : 0) |
+                    (request.RobustAccess ? WGL_CONTEXT_ROBUST_ACCESS_BIT_ARB : 0);
+  if (flags) {
+    attributes.insert(attributes.end(), {WGL_CONTEXT_FLAGS_ARB, flags});
+  }
+  if (request.RobustAccess) {
+    attributes.insert(attributes.end(),
+                      {WGL_CONTEXT_RESET_NOTIFICATION_STRATEGY_ARB, WGL_LOSE_CONTEXT_ON_RESET_ARB});
+  }
+  if (request.NoError && Offered(bootstrap, "WGL_ARB_create_context_no_error")) {
+    attributes.insert(attributes.end(), {WGL_CONTEXT_OPENGL_NO_ERROR_ARB, 1});
+  }
+  attributes.push_back(0);
+  return attributes;
+}
+
+void RecordRefusal(const GLContextRequest& request, int major, int minor, DWORD code) {
+  const std::string kind = KindText(request, major, minor);
+  // NOTE: drivers differ in whether the ARB codes carry the 0xC007 customer bits.
+  switch (code & 0xFFFF) {
+  case ERROR_INVALID_VERSION_ARB:
+    RecordGLFailure("the driver refused version " + kind, code);
+    break;
+  case ERROR_INVALID_PROFILE_ARB:
+    RecordGLFailure(std::string("the driver refused the ") + ProfileName(request) +
+                        " profile of version " + VersionText(major, minor),
+                    code);
+    break;
+  case ERROR_INCOMPATIBLE_DEVICE_CONTEXTS_ARB:
+    RecordGLFailure("the driver refused version " + kind +
+                        ": the context to share with belongs to another device",
+                    code);
+    break;
+  default:
+    RecordGLFailure("the driver refused version " + kind +
+                        (code ? ": " + SystemMessage(code) : std::string()),
+                    code);
+    break;
+  }
+}
+
+HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
+                                const Bootstrap& bootstrap) {
+  std::vector<std::pair<int, int>> versions;
+  if (request.MajorVersion == HighestGLVersion) {
+    // From the newest version down; a core profile exists from 3.2 on.
+    for (unsigned index = RegistryVersionCount; index-- > 0;) {
+      const int major = RegistryVersionNumbers[index][0];
+      const int minor = RegistryVersionNumbers[index][1];
+      if (request.Profile == CompatibilityProfile || AtLeast(major, minor, 3, 2)) {
+        versions.emplace_back(major, minor);
+      }
+    }
+  } else {
+    versions.emplace_back(request.MajorVersion, request.MinorVersion);
+  }
+  for (const auto& [major, minor] : versions) {
+    const std::vector<int> attributes = ContextAttributes(request, major, minor, bootstrap);
+    SetLastError(0);
+    HGLRC context = bootstrap.CreateContextAttribs(dc, request.ShareWith, attributes.data());
+    if (IsContext(context)) {
+      return context;
+    }
+    RecordRefusal(request, major, minor, GetLastError());
+  }
+  if (versions.size() > 1) {
+    const GLFailure last = LastGLFailure();
+    RecordGLFailure(std::string("the driver gives no ") + ProfileName(request) +
+                        "-profile context of any version: " + last.Text,
+                    last.Code);
+  }
+  return nullptr;
+}
+
+// Whether the way the context will be made can give what is asked, told before the device
+// context's pixel format is set, which cannot be undone.
+bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstrap) {
+  if (bootstrap.CreateContextAttribs) {
+    if (request.Profile == CoreProfile && !Offered(bootstrap, "WGL_ARB_create_context_profile")) {
+      return RecordGLFailure("WGL_ARB_create_context_profile is not offered: a core-profile "
+                             "context needs it",
+                             0);
+    }
+    if (request.RobustAccess && !Offered(bootstrap, "WGL_ARB_create_context_robustness")) {
+      return RecordGLFailure("WGL_ARB_create_context_robustness is not offered: a context with "
+                             "robust access needs it",
+                             0);
+    }
+    return true;
+  }
+  const char* needs = request.Profile == CoreProfile ? "a core-profile context"
+                      : request.ForwardCompatible    ? "a forward-compatible context"
+                      : request.Debug                ? "a debug context"
+                      : request.RobustAccess         ? "a context with robust access"
+                                                     : nullptr;
+  if (needs) {
+    return RecordGLFailure(
+        std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0);
+  }
+  if (request.MajorVersion != HighestGLVersion &&
+      !AtLeast(bootstrap.Major, bootstrap.Minor, request.MajorVersion, request.MinorVersion)) {
+    return RecordGLFailure("WGL_ARB_create_context is not offered, and the driver's legacy "
+                           "context is OpenGL " +
+                               VersionText(bootstrap.Major, bootstrap.Minor) + ": " +
+                               KindText(request, request.MajorVersion, request.MinorVersion) +
+                               " was asked for",
+                           0);
+  }
+  return true;
+}
+
+HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
+  HGLRC context = wglCreateContext(dc);
+  if (!IsContext(context)) {
+    Failed("wglCreateContext failed", GetLastError());
+    return nullptr;
+  }
+  if (request.ShareWith && !wglShareLists) {
+    wglDeleteContext(context);
+    RecordGLFailure("the GL library has no wglShareLists: no objects can be shared", 0);
+    return nullptr;
+  }
+  if (request.ShareWith && !wglShareLists(request.ShareWith, context)) {
+    const DWORD code = GetLastError();
+    wglDeleteContext(context);
+    Failed("wglShareLists refused to share the objects of the given context", code);
+    return nullptr;
+  }
+  return context;
+}
+
+// Bad input, told apart before anything is loaded or made.
+bool CheckRequest(HDC dc, const GLContextRequest& request) {
+  if (!dc || GetObjectType(dc) == 0) {
+    return RecordGLFailure("the device context is not valid", 0);
+  }
+  if (request.Profile != CoreProfile && request.Profile != CompatibilityProfile) {
+    return RecordGLFailure("the profile is neither core nor compatibility", 0);
+  }
+  const std::pair<const char*, int> counts[] = {{"ColorBits", request.ColorBits},
+                                                {"AlphaBits", request.AlphaBits},
+                                                {"DepthBits", request.DepthBits},
+                                                {"StencilBits", request.StencilBits},
+                                                {"Samples", request.Samples}};
+  for (const auto& [name, value] : counts) {
+    if (value < 0 || value > 255) {
+      return RecordGLFailure(
+          std::string(name) + " " + std::to_string(value) + " is out of range (0 to 255)", 0);
+    }
+  }
+  if (request.MajorVersion == HighestGLVersion) {
+    return true;
+  }
+  const int major = request.MajorVersion;
+  const int minor = request.MinorVersion;
+  bool known = false;
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    known = known || (RegistryVersionNumbers[index][0] == major &&
+                      RegistryVersionNumbers[index][1] == minor);
+  }
+  if (!known) {
+    return RecordGLFailure("there is no OpenGL version " + VersionText(major, minor), 0);
+  }
+  if (request.Profile == CoreProfile && !AtLeast(major, minor, 3, 2)) {
+    return RecordGLFailure("the core profile begins with OpenGL 3.2; " + VersionText(major, minor) +
+                               " was asked for",
+                           0);
+  }
+  if (request.ForwardCompatible && !AtLeast(major, minor, 3, 0)) {
+    return RecordGLFailure("forward-compatible contexts begin with OpenGL 3.0; " +
+                               VersionText(major, minor) + " was asked for",
+                           0);
+  }
+  return true;
+}
+
+} // namespace
+
+HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
+  if (!CheckRequest(dc, request)) {
+    return nullptr;
+  }
+  // As in CreateGLContext: no other thread loads or unloads the libraries meanwhile.
+  EnterLibraryLock();
+  if (!LoadGLLibraries()) {
+    LeaveLibraryLock();
+    return nullptr;
+  }
+  if (!wglCreateContext || !wglDeleteContext || !wglMakeCurrent || !wglGetCurrentContext ||
+      !wglGetCurrentDC || !wglGetProcAddress || !wglChoosePixelFormat || !wglDescribePixelFormat ||
+      !wglGetPixelFormat || !SetPixelFormat) {
+    RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+    LeaveLibraryLock();
+    return nullptr;
+  }
+  Bootstrap bootstrap;
+  HGLRC context = nullptr;
+  int format = 0;
+  if (StartBootstrap(bootstrap) && ContextPathMeets(request, bootstrap) &&
+      ChooseFormat(dc, request, bootstrap, format) && SetFormat(dc, format)) {
+    context = bootstrap.CreateContextAttribs ? MakeContextWithAttributes(dc, request, bootstrap)
+                                             : MakeLegacyContext(dc, request);
+  }
+  EndBootstrap(bootstrap);
+  if (context) {
+    NotePaletteContext(dc, context);
+    ClearGLFailure();
+    // Its first activation makes the registry's functions and flags ready for it.
+    RequestRegistryFunctions();
+    LastPixelFormat = 0;
+  }
+  LeaveLibraryLock();
+  return context;
+}
+
+namespace {
+
+// The named WGL function of the context current now, where its extension is offered; else
+// null, with the reason recorded.
+template <typename Function>
+Function SwapFunction(const char* name, int interval, bool setting) {
+  if (!wglGetCurrentContext || !wglGetCurrentDC || !wglGetProcAddress) {
+    RecordGLFailure("no OpenGL library is loaded", 0);
+    return nullptr;
+  }
+  if (!wglGetCurrentContext()) {
+    RecordGLFailure("no context is current on this thread", 0);
+    return nullptr;
+  }
+  const std::string extensions = CurrentWGLExtensions();
+  if (!ExtensionListed(extensions, "WGL_EXT_swap_control")) {
+    RecordGLFailure("WGL_EXT_swap_control is not offered", 0);
+    return nullptr;
+  }
+  if (setting && interval < 0 && !ExtensionListed(extensions, "WGL_EXT_swap_control_tear")) {
+    RecordGLFailure("WGL_EXT_swap_control_tear is not offered: the adaptive swap "
+                    "interval " +
+                        std::to_string(interval) + " needs it",
+                    0);
+    return nullptr;
+  }
+  const Function function = LookUp<Function>(name);
+  if (!function) {
+    RecordGLFailure(std::string(name) + " is not found, though WGL_EXT_swap_control is offered", 0);
+  }
+  return function;
+}
+
+} // namespace
+
+bool SetSwapInterval(int interval) {
+  const auto set = SwapFunction<PFNWGLSWAPINTERVALEXTPROC>("wglSwapIntervalEXT", interval, true);
+  if (!set) {
+    return false;
+  }
+  SetLastError(0);
+  if (!set(interval)) {
+    const DWORD code = GetLastError();
+    return RecordGLFailure("the driver refused the swap interval " + std::to_string(interval) +
+                               (code ? ": " + SystemMessage(code) : std::string()),
+                           code);
+  }
+  ClearGLFailure();
+  return true;
+}
+
+bool SwapInterval(int& interval) {
+  const auto get = SwapFunction<PFNWGLGETSWAPINTERVALEXTPROC>("wglGetSwapIntervalEXT", 0, false);
+  if (!get) {
+    return false;
+  }
+  interval = get();
+  ClearGLFailure();
+  return true;
+}
+
+} // namespace OpenGL
