@@ -147,9 +147,11 @@ def text_flags(text):
 
 def declared_flags(options):
     """The five version flags and the extension flags, in the order Properties.h declares them."""
-    header = open(os.path.join(options.source, "glbinding", "Properties.h")).read()
-    names = re.findall(r"extern bool (GLU?Version_\d_\d);", header)
-    for macro in ("QUENDRILGL_GL_EXTENSION_FLAGS", "QUENDRILGL_GLU_EXTENSION_FLAGS"):
+    header = open(os.path.join(options.source, "glbinding", "include", "QuendrilGL",
+                               "Properties.h")).read()
+    names = []
+    for macro in ("QUENDRILGL_VERSION_FLAGS", "QUENDRILGL_GL_EXTENSION_FLAGS",
+                  "QUENDRILGL_GLU_EXTENSION_FLAGS"):
         body = re.search(r"#define " + macro + r"\(X\)((?:.*\\\n)*.*)", header).group(1)
         names += re.findall(r"X\((\w+)\)", body)
     return names
