@@ -1,5 +1,7 @@
 #include "Demo.h"
 
+#include <string>
+
 using namespace OpenGL;
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 MSG MessageRecord = {};
 
 // A start that cannot go on: everything made so far is taken down, then one message.
-int EndStart(const char* text) {
+int EndStart(const std::string& text, HGLRC context = nullptr) {
+  DeactivateGLContext();
+  DestroyGLContext(context);
   if (MainWindow) {
     ReleaseDC(MainWindow, MainDC);
     DestroyWindow(MainWindow);
@@ -16,8 +20,14 @@ int EndStart(const char* text) {
     PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   }
   UnregisterClassA("glClass", GetModuleHandleA(nullptr));
-  MessageBoxA(nullptr, text, "Quendril", MB_TASKMODAL | MB_ICONERROR);
+  MessageBoxA(nullptr, text.c_str(), "Quendril", MB_TASKMODAL | MB_ICONERROR);
   return 1;
+}
+
+// The one message for a window that OpenGL cannot draw in; the cause is the call that failed,
+// as far as the program sees it.
+std::string NoContextMessage(const char* cause) {
+  return std::string("OpenGL cannot draw in the window: ") + cause + ".";
 }
 
 } // namespace
@@ -32,8 +42,23 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return EndStart("OpenGL could not be loaded: neither OpenGL.DLL with GLU.DLL nor "
                     "OpenGL32.DLL with GLU32.DLL could be loaded.");
   }
+  const std::string missing = MissingSceneFunctions();
+  if (!missing.empty()) {
+    return EndStart("OpenGL lacks functions that Quendril draws with: " + missing + ".");
+  }
   HGLRC context = CreateGLContext(MainDC, DoubleBuffered, 0, 0);
+  if (!context) {
+    return EndStart(NoContextMessage(
+        wglGetPixelFormat(MainDC) == 0
+            ? "no pixel format could be chosen and set for it (ChoosePixelFormat or "
+              "SetPixelFormat failed)"
+            : "wglCreateContext made no rendering context"));
+  }
   ActivateGLContext(MainDC, context);
+  if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != context) {
+    return EndStart(NoContextMessage("wglMakeCurrent could not make its rendering context current"),
+                    context);
+  }
   SetupScene();
   ShowWindow(MainWindow, SW_SHOW);
 

@@ -2,9 +2,37 @@
 #include "ModelMesh.h"
 #include "Rotation.h"
 
+#include <string>
+#include <utility>
+
 using namespace OpenGL;
 
 int RotationAngle = 0;
+
+std::string MissingSceneFunctions() {
+  std::string missing;
+  const std::pair<const char*, bool> used[] = {{"glEnable", glEnable != nullptr},
+                                               {"glHint", glHint != nullptr},
+                                               {"glMatrixMode", glMatrixMode != nullptr},
+                                               {"glViewport", glViewport != nullptr},
+                                               {"gluPerspective", gluPerspective != nullptr},
+                                               {"glClear", glClear != nullptr},
+                                               {"glPushMatrix", glPushMatrix != nullptr},
+                                               {"glTranslatef", glTranslatef != nullptr},
+                                               {"glRotatef", glRotatef != nullptr},
+                                               {"glBegin", glBegin != nullptr},
+                                               {"glNormal3f", glNormal3f != nullptr},
+                                               {"glVertex3f", glVertex3f != nullptr},
+                                               {"glEnd", glEnd != nullptr},
+                                               {"wglSwapBuffers", wglSwapBuffers != nullptr},
+                                               {"glPopMatrix", glPopMatrix != nullptr}};
+  for (const auto& [name, present] : used) {
+    if (!present) {
+      missing += (missing.empty() ? "" : " ") + std::string(name);
+    }
+  }
+  return missing;
+}
 
 void SetupScene() {
   glEnable(GL_DEPTH_TEST);

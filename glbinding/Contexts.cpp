@@ -1,8 +1,11 @@
 #include "OpenGL.h"
 #include "RegistryTables.h"
+#include "LayerShared.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace OpenGL {
 
@@ -17,7 +20,55 @@ bool IsBitmapDC(HDC dc) {
   return type == OBJ_METADC || type == OBJ_MEMDC || type == OBJ_ENHMETADC;
 }
 
+// A palette that SetupIndexedPalette made and selected into a device context, and the contexts
+// created there since, which draw with it.
+struct LayerPalette {
+  HDC dc;
+  HPALETTE palette;
+  std::vector<HGLRC> contexts;
+};
+
+std::vector<LayerPalette> LayerPalettes;
+
+// A palette must not be deleted while it is selected: the stock palette takes its place first.
+void DeletePalette(const LayerPalette& made) {
+  if (GetObjectType(made.dc) != 0 && GetCurrentObject(made.dc, OBJ_PAL) == made.palette) {
+    SelectPalette(made.dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+  }
+  DeleteObject(made.palette);
+}
+
+void NotePaletteContext(HDC dc, HGLRC context) {
+  for (LayerPalette& made : LayerPalettes) {
+    if (made.dc == dc) {
+      made.contexts.push_back(context);
+    }
+  }
+}
+
+// Its palette goes with the last context that draws with it.
+void ForgetPaletteContext(HGLRC context) {
+  for (auto made = LayerPalettes.begin(); made != LayerPalettes.end(); ++made) {
+    auto found = std::find(made->contexts.begin(), made->contexts.end(), context);
+    if (found != made->contexts.end()) {
+      made->contexts.erase(found);
+      if (made->contexts.empty()) {
+        DeletePalette(*made);
+        LayerPalettes.erase(made);
+      }
+      return;
+    }
+  }
+}
+
 } // namespace
+
+void DeleteLayerPalettes() {
+  for (const LayerPalette& made : LayerPalettes) {
+    DeletePalette(made);
+  }
+  LayerPalettes.clear();
+}
 
 HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits) {
   PIXELFORMATDESCRIPTOR description = {};
@@ -40,9 +91,13 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
   description.cStencilBits = stencilBits;
   description.iLayerType = PFD_MAIN_PLANE;
 
+  // Under the lock no other thread loads or unloads the libraries meanwhile, and only one
+  // records the first context's properties.
+  EnterLibraryLock();
   LoadGLLibraries();
   // Without the libraries there is nothing to call: no context.
   if (!wglChoosePixelFormat || !SetPixelFormat || !wglDescribePixelFormat || !wglCreateContext) {
+    LeaveLibraryLock();
     return nullptr;
   }
 
@@ -55,16 +110,18 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
   }
 
   HGLRC context = wglCreateContext(dc);
-  if (FirstContextPending && IsContext(context)) {
-    if (wglMakeCurrent) {
-      wglMakeCurrent(dc, context);
-    }
-    QueryImplementationProperties();
-    FirstContextPending = false;
-    if (wglMakeCurrent) {
-      wglMakeCurrent(nullptr, nullptr);
-    }
+  if (IsContext(context)) {
+    NotePaletteContext(dc, context);
   }
+  if (FirstContextPending && IsContext(context) && wglMakeCurrent) {
+    // Only a context that became current can tell; otherwise the next context is asked.
+    if (wglMakeCurrent(dc, context)) {
+      QueryImplementationProperties();
+      FirstContextPending = false;
+    }
+    wglMakeCurrent(nullptr, nullptr);
+  }
+  LeaveLibraryLock();
   return context;
 }
 
@@ -90,12 +147,25 @@ void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description) {
   }
   HPALETTE palette = CreatePalette(record);
   std::free(record);
-  // NOTE: the palette stays selected into the device context for its whole life; it is
-  // never deleted here.
-  if (palette) {
-    SelectPalette(dc, palette, FALSE);
-    RealizePalette(dc);
+  if (!palette) {
+    return;
   }
+  EnterLibraryLock();
+  SelectPalette(dc, palette, FALSE);
+  RealizePalette(dc);
+  // The palette made for this device context before is deselected there now, and goes.
+  auto made = std::find_if(LayerPalettes.begin(), LayerPalettes.end(),
+                           [dc](const LayerPalette& earlier) { return earlier.dc == dc; });
+  if (made == LayerPalettes.end()) {
+    LayerPalettes.push_back({dc, palette, {}});
+  } else {
+    // NOTE: the system may hand out a deleted palette's handle again.
+    if (made->palette != palette) {
+      DeleteObject(made->palette);
+    }
+    made->palette = palette;
+  }
+  LeaveLibraryLock();
 }
 
 void ActivateGLContext(HDC dc, HGLRC context) {
@@ -103,9 +173,9 @@ void ActivateGLContext(HDC dc, HGLRC context) {
     return;
   }
   const int format = wglGetPixelFormat(dc);
-  wglMakeCurrent(dc, context);
-  // Extension addresses belong to a pixel format; ask again only when it changes.
-  if (format != LastPixelFormat) {
+  // Extension addresses belong to a pixel format; ask again only when it changes, and only of
+  // a context that became current.
+  if (wglMakeCurrent(dc, context) && format != LastPixelFormat) {
     ResetExtensionEntryPoints();
     ResolveExtensionEntryPoints();
     if (RegistryFunctionsRequested()) {
@@ -124,6 +194,9 @@ void DeactivateGLContext() {
 void DestroyGLContext(HGLRC context) {
   if (IsContext(context) && wglDeleteContext) {
     wglDeleteContext(context);
+    EnterLibraryLock();
+    ForgetPaletteContext(context);
+    LeaveLibraryLock();
   }
 }
 

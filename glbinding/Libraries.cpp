@@ -1,5 +1,6 @@
 #include "OpenGL.h"
 #include "RegistryTables.h"
+#include "LayerShared.h"
 
 #include <cstdlib>
 
@@ -23,9 +24,35 @@ int LastPixelFormat = 0;
 
 namespace {
 
-// The whole pointer is read as signed: a 64-bit module may be mapped above 4 GiB.
+// Any handle but null: a 32-bit module may be mapped at or above 0x80000000, a 64-bit one
+// above 4 GiB.
 bool IsLoaded(HMODULE library) {
-  return reinterpret_cast<INT_PTR>(library) > 0;
+  return library != nullptr;
+}
+
+// NOTE: a critical section, not a std::mutex: it may be entered again by its holder, needs no
+// thread library beside kernel32, and is never destroyed, so the shutdown at process exit can
+// still take it.
+CRITICAL_SECTION& LibraryLockSection() {
+  static CRITICAL_SECTION section;
+  static const bool initialised = (InitializeCriticalSection(&section), true);
+  static_cast<void>(initialised);
+  return section;
+}
+
+// What any context needs of a pair: the GL library's pixel format and context functions and
+// glGetString, and at least one function of GLU. A mini-driver that exports only part of
+// OpenGL 1.1 still qualifies.
+bool PairProvidesAContext() {
+  if (!wglChoosePixelFormat || !wglDescribePixelFormat || !wglGetPixelFormat || !wglCreateContext ||
+      !wglMakeCurrent || !wglDeleteContext || !glGetString) {
+    return false;
+  }
+  bool anyGLU = false;
+#define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
+  GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
+#undef NOTE_GLU_FUNCTION
+  return anyGLU;
 }
 
 // GetProcAddress's generic result goes through void (*)(), which every function pointer type
@@ -65,19 +92,27 @@ void ShutDownModule() {
 
 } // namespace
 
+void EnterLibraryLock() {
+  EnterCriticalSection(&LibraryLockSection());
+}
+
+void LeaveLibraryLock() {
+  LeaveCriticalSection(&LibraryLockSection());
+}
+
 bool LoadGLLibraries() {
-  if (GLLibraryHandle && GLULibraryHandle) {
-    return true;
-  }
+  EnterLibraryLock();
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
-  if (LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL")) {
-    return true;
-  }
-  return LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL");
+  const bool loaded = (GLLibraryHandle && GLULibraryHandle) ||
+                      LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL") ||
+                      LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL");
+  LeaveLibraryLock();
+  return loaded;
 }
 
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   bool loaded = false;
+  EnterLibraryLock();
   UnloadGLLibraries();
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
   try {
@@ -85,38 +120,38 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
     GLULibraryHandle = LoadTrustedLibrary(GLULibraryName);
     if (IsLoaded(GLLibraryHandle) && IsLoaded(GLULibraryHandle)) {
       ResolveCoreEntryPoints();
-      loaded = true;
-    } else {
-      if (IsLoaded(GLLibraryHandle)) {
-        FreeLibrary(GLLibraryHandle);
-      }
-      if (IsLoaded(GLULibraryHandle)) {
-        FreeLibrary(GLULibraryHandle);
-      }
-      GLLibraryHandle = nullptr;
-      GLULibraryHandle = nullptr;
+      loaded = PairProvidesAContext();
+    }
+    // A pair that is not taken is freed whole: whichever file loaded, and its variables.
+    if (!loaded) {
+      UnloadGLLibraries();
     }
   } catch (...) {
     SetErrorMode(previousErrorMode);
+    LeaveLibraryLock();
     throw;
   }
   SetErrorMode(previousErrorMode);
+  LeaveLibraryLock();
   return loaded;
 }
 
 void UnloadGLLibraries() {
+  EnterLibraryLock();
+  DeleteLayerPalettes();
   if (IsLoaded(GLLibraryHandle)) {
     FreeLibrary(GLLibraryHandle);
-    GLLibraryHandle = nullptr;
   }
   if (IsLoaded(GLULibraryHandle)) {
     FreeLibrary(GLULibraryHandle);
-    GLULibraryHandle = nullptr;
   }
+  GLLibraryHandle = nullptr;
+  GLULibraryHandle = nullptr;
   ResetCoreEntryPoints();
   ResetExtensionEntryPoints();
   ResetRegistryFunctions();
   FirstContextPending = true;
+  LeaveLibraryLock();
 }
 
 void ResetCoreEntryPoints() {

@@ -37,7 +37,7 @@ EXTENSION_ENTRY_POINTS(DECLARE_ENTRY_POINT)
 #undef DECLARE_ALIASED_ENTRY_POINT
 #undef DECLARE_ENTRY_POINT
 
-// The loaded libraries; a handle counts only when it is above 0 as a signed number.
+// The loaded libraries; null when none is loaded.
 extern HMODULE GLLibraryHandle;
 extern HMODULE GLULibraryHandle;
 // True until the first context after a load has had the implementation properties recorded.
@@ -45,13 +45,25 @@ extern bool FirstContextPending;
 // The pixel format for which the extension variables were last resolved; 0 for none.
 extern int LastPixelFormat;
 
+// Threads: loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take
+// one lock of the layer and may be called from any thread; of two threads that make the first
+// context after a load at once, one records the properties. LookUpGLFunction and
+// DeactivateGLContext may be called from any thread. The variables, the flags and
+// LastPixelFormat are shared by all threads: ActivateGLContext, QueryImplementationProperties
+// and the Reset and Resolve operations write them unlocked, so call those from one thread at a
+// time, and unload or load another pair only while no other thread calls through a variable.
+
 // Loads "OpenGL.DLL" and "GLU.DLL", else "OpenGL32.DLL" and "GLU32.DLL", unless a pair is
 // loaded already. True when both libraries of a pair are loaded.
 bool LoadGLLibraries();
+// A pair is taken only when its GL library has what a context needs (wglChoosePixelFormat,
+// wglDescribePixelFormat, wglGetPixelFormat, wglCreateContext, wglMakeCurrent, wglDeleteContext
+// and glGetString) and its GLU library exports any GLU function; otherwise both are freed.
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
-// Frees both libraries, sets both tables and every registry variable to null, the registry's
-// flags to false, FirstContextPending to true and LastPixelFormat to 0. The 41 version and
-// extension flags of QueryImplementationProperties stay as the last query set them.
+// Frees both libraries and the palettes the layer made, sets both tables and every registry
+// variable to null, the registry's flags to false, FirstContextPending to true and
+// LastPixelFormat to 0. The 41 version and extension flags of QueryImplementationProperties stay
+// as the last query set them.
 void UnloadGLLibraries();
 void ResetCoreEntryPoints();
 void ResolveCoreEntryPoints();
@@ -97,11 +109,14 @@ inline ContextOption operator|(ContextOption left, ContextOption right) {
 // A new rendering context on the device context, or 0. Loads the libraries when needed. The
 // first context after a load is made current to record the implementation properties, and then
 // no context is current on the calling thread; a later call leaves the current context alone.
+// When that context cannot be made current nothing is recorded and the next context is asked.
 HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits);
-// Selects and realizes the colour palette that a palette-managed pixel format needs.
+// Selects and realizes the colour palette that a palette-managed pixel format needs. The layer
+// deletes it when it makes another for the same device context, when the last context created
+// there since is destroyed, or at unload; never while it is selected.
 void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);
-// Makes the context current on this thread and re-resolves the extension variables whenever
-// the device context's pixel format differs from the last one.
+// Makes the context current on this thread and, when that succeeded, re-resolves the extension
+// variables whenever the device context's pixel format differs from the last one.
 void ActivateGLContext(HDC dc, HGLRC context);
 void DeactivateGLContext();
 void DestroyGLContext(HGLRC context);

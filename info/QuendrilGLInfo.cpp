@@ -14,7 +14,22 @@ namespace {
 const char* const ProgramName = "QuendrilGLInfo";
 const char* const UsageLine = "usage: QuendrilGLInfo [--json] [--no-formats] [--help]";
 
-enum ExitCode { ExitSuccess = 0, ExitNoLibraries = 2, ExitNoContext = 3, ExitUsage = 64 };
+enum ExitCode {
+  ExitSuccess = 0,
+  ExitNoLibraries = 2,
+  ExitNoContext = 3,
+  ExitUsage = 64,
+  ExitOutputFailed = 74
+};
+
+// More formats than any display offers; a driver that claims more is not asked for the rest.
+const int FormatListCap = 4096;
+
+// What the layer demands of a GL library before it takes a pair (of a GLU library: any GLU
+// function), asked here to say why a pair whose files both load was not taken.
+const char* const ContextFunctions[] = {
+    "wglChoosePixelFormat", "wglDescribePixelFormat", "wglGetPixelFormat", "wglCreateContext",
+    "wglMakeCurrent",       "wglDeleteContext",       "glGetString"};
 
 // The layer's two pairs, in the order it tries them.
 const char* const PairNames[2][2] = {{"OpenGL.DLL", "GLU.DLL"}, {"OpenGL32.DLL", "GLU32.DLL"}};
@@ -43,6 +58,12 @@ struct Flag {
   bool value;
 };
 
+// A text from the driver, which may answer null instead.
+struct DriverText {
+  bool present;
+  std::string text;
+};
+
 bool JsonOutput = false;
 bool ListFormats = true;
 
@@ -58,15 +79,20 @@ int BitsPerPixel = 0;
 HGLRC InfoContext = nullptr;
 int ChosenFormat = 0;
 int FormatCount = 0;
-int OpenGLFormatCount = 0;
+// -1 while the formats were not read (--no-formats).
+int OpenGLFormatCount = -1;
+int FormatsNotListed = 0;
 std::vector<PixelFormat> PixelFormats;
+// The step that gave no context, or that could not make it current, and the system's code.
+const char* ContextStep = nullptr;
+DWORD ContextError = 0;
 
-std::string Vendor;
-std::string Renderer;
-std::string Version;
-std::string Extensions;
-std::string GLUVersionText;
-std::string GLUExtensionsText;
+DriverText Vendor;
+DriverText Renderer;
+DriverText Version;
+DriverText Extensions;
+DriverText GLUVersionText;
+DriverText GLUExtensionsText;
 int VersionMajor = 0;
 int VersionMinor = 0;
 
@@ -105,29 +131,69 @@ void PrintHelp() {
       "Exit codes:\n"
       "  0   success\n"
       "  2   no library pair loads\n"
-      "  3   the libraries load but no rendering context can be made\n"
-      "  64  unknown option\n",
+      "  3   the libraries load but no rendering context can be made or made current\n"
+      "  64  unknown option\n"
+      "  74  the output could not be written\n",
       stdout);
 }
 
-// A text on one line of its own, whatever it holds.
-std::string OneLine(std::string text) {
-  for (char& character : text) {
-    if (character == '\r' || character == '\n') {
-      character = ' ';
+// A text on one line of its own that puts no control byte on the terminal: each is written as
+// \xNN.
+std::string Printable(const std::string& text) {
+  std::string printable;
+  for (const char character : text) {
+    const unsigned char byte = static_cast<unsigned char>(character);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      printable += escape;
+    } else {
+      printable += character;
     }
   }
-  return text;
+  return printable;
 }
 
-// The system's one-line message for a load error.
-std::string ErrorMessage(DWORD error) {
+std::string Printable(const DriverText& text) {
+  return text.present ? Printable(text.text) : std::string("(null)");
+}
+
+// The system's one-line message for an error. Its inserts (%1 and so on) are not filled by
+// the system: %1 becomes the subject when there is one, the others go.
+std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, error, 0, text, sizeof text, nullptr);
-  std::string message = OneLine(std::string(text, length));
+  const std::string raw(text, length);
+  std::string message;
+  for (std::size_t index = 0; index < raw.size(); ++index) {
+    const char character = raw[index];
+    if (character == '%' && index + 1 < raw.size() && raw[index + 1] >= '1' &&
+        raw[index + 1] <= '9') {
+      const bool first = raw[index + 1] == '1' &&
+                         (index + 2 >= raw.size() || raw[index + 2] < '0' || raw[index + 2] > '9');
+      ++index;
+      while (index + 1 < raw.size() && raw[index + 1] >= '0' && raw[index + 1] <= '9') {
+        ++index;
+      }
+      if (first && subject) {
+        message += subject;
+      }
+    } else if (character == '\r' || character == '\n') {
+      message += ' ';
+    } else {
+      message += character;
+    }
+  }
+  std::size_t doubled;
+  while ((doubled = message.find("  ")) != std::string::npos) {
+    message.erase(doubled, 1);
+  }
   while (!message.empty() && message.back() == ' ') {
     message.pop_back();
+  }
+  if (!message.empty() && message.front() == ' ') {
+    message.erase(0, 1);
   }
   if (message.empty()) {
     message = "error " + std::to_string(error);
@@ -146,10 +212,32 @@ void NoteLoadFailure(const char* file) {
     error = library ? 0 : GetLastError();
   }
   SetErrorMode(previousErrorMode);
+  std::string message = error ? ErrorMessage(error, file) : std::string("loads alone");
   if (library) {
+    const bool isGL = LoadFailures.size() % 2 == 0;
+    std::string lacking;
+    if (isGL) {
+      for (const char* name : ContextFunctions) {
+        if (!GetProcAddress(library, name)) {
+          lacking += " " + std::string(name);
+        }
+      }
+    } else {
+      bool anyGLU = false;
+#define NOTE_GLU_EXPORT(Result, Name, Parameters)                                                  \
+  anyGLU = anyGLU || GetProcAddress(library, #Name) != nullptr;
+      GLU_ENTRY_POINTS(NOTE_GLU_EXPORT)
+#undef NOTE_GLU_EXPORT
+      if (!anyGLU) {
+        lacking = " every GLU function";
+      }
+    }
+    if (!lacking.empty()) {
+      message = "loads, but lacks" + lacking;
+    }
     FreeLibrary(library);
   }
-  LoadFailures.push_back({file, error, error ? ErrorMessage(error) : std::string("loads alone")});
+  LoadFailures.push_back({file, error, message});
 }
 
 std::string ModulePath(HMODULE library) {
@@ -214,7 +302,13 @@ void ReadPixelFormats() {
   }
   PIXELFORMATDESCRIPTOR description = {};
   FormatCount = OpenGL::wglDescribePixelFormat(InfoDC, 1, sizeof description, &description);
-  for (int format = 1; format <= FormatCount; ++format) {
+  if (!ListFormats) {
+    return;
+  }
+  OpenGLFormatCount = 0;
+  const int listed = FormatCount < FormatListCap ? FormatCount : FormatListCap;
+  FormatsNotListed = FormatCount - listed;
+  for (int format = 1; format <= listed; ++format) {
     description = {};
     if (OpenGL::wglDescribePixelFormat(InfoDC, format, sizeof description, &description)) {
       PixelFormats.push_back({format, description});
@@ -225,12 +319,54 @@ void ReadPixelFormats() {
   }
 }
 
-std::string DriverString(GLenum name) {
-  return OpenGL::glGetString ? OpenGL::DriverText(OpenGL::glGetString(name)) : std::string();
+DriverText Answered(const GLubyte* text) {
+  return {text != nullptr, OpenGL::DriverText(text)};
 }
 
-std::string GLUString(GLenum name) {
-  return OpenGL::gluGetString ? OpenGL::DriverText(OpenGL::gluGetString(name)) : std::string();
+DriverText DriverString(GLenum name) {
+  return OpenGL::glGetString ? Answered(OpenGL::glGetString(name)) : DriverText{false, {}};
+}
+
+DriverText GLUString(GLenum name) {
+  return OpenGL::gluGetString ? Answered(OpenGL::gluGetString(name)) : DriverText{false, {}};
+}
+
+// NOTE: the layer keeps no record of which step gave no context, so the steps of
+// CreateGLContext are taken once more here, with its request, until one fails.
+void FindFailedContextStep() {
+  PIXELFORMATDESCRIPTOR request = {};
+  request.nSize = sizeof(request);
+  request.nVersion = 1;
+  request.dwFlags = PFD_SUPPORT_OPENGL | PFD_DRAW_TO_WINDOW | PFD_DOUBLEBUFFER;
+  request.iPixelType = PFD_TYPE_RGBA;
+  request.cDepthBits = 32;
+  request.iLayerType = PFD_MAIN_PLANE;
+  if (!OpenGL::wglChoosePixelFormat || !OpenGL::SetPixelFormat || !OpenGL::wglCreateContext) {
+    ContextStep = "the pixel format choice";
+    return;
+  }
+  if (ChosenFormat == 0) {
+    SetLastError(0);
+    const int format = OpenGL::wglChoosePixelFormat(InfoDC, &request);
+    ContextError = GetLastError();
+    if (format == 0) {
+      ContextStep = "the pixel format choice";
+      return;
+    }
+    SetLastError(0);
+    if (!OpenGL::SetPixelFormat(InfoDC, format, &request)) {
+      ContextError = GetLastError();
+      ContextStep = "SetPixelFormat";
+      return;
+    }
+  }
+  SetLastError(0);
+  HGLRC context = OpenGL::wglCreateContext(InfoDC);
+  ContextError = GetLastError();
+  ContextStep = "wglCreateContext";
+  if (context && OpenGL::wglDeleteContext) {
+    OpenGL::wglDeleteContext(context);
+  }
 }
 
 void NoteEntry(EntryGroup& group, const char* name, bool set) {
@@ -301,16 +437,26 @@ void ReadContext() {
   }
   if (reinterpret_cast<INT_PTR>(InfoContext) <= 0) {
     InfoContext = nullptr;
+    FindFailedContextStep();
     return;
   }
+  SetLastError(0);
   OpenGL::ActivateGLContext(InfoDC, InfoContext);
+  const DWORD activationError = GetLastError();
+  if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != InfoContext) {
+    ContextStep = "wglMakeCurrent";
+    ContextError = activationError;
+    OpenGL::DestroyGLContext(InfoContext);
+    InfoContext = nullptr;
+    return;
+  }
   Vendor = DriverString(GL_VENDOR);
   Renderer = DriverString(GL_RENDERER);
   Version = DriverString(GL_VERSION);
   Extensions = DriverString(GL_EXTENSIONS);
   GLUVersionText = GLUString(GLU_VERSION);
   GLUExtensionsText = GLUString(GLU_EXTENSIONS);
-  OpenGL::ParseVersionNumbers(Version, VersionMajor, VersionMinor);
+  OpenGL::ParseVersionNumbers(Version.text, VersionMajor, VersionMinor);
   ExtensionFormat = OpenGL::LastPixelFormat;
   CountExtensionEntryPoints();
   LookUpVersion12();
@@ -328,6 +474,17 @@ std::string PairFailure(std::size_t first) {
   return text + ")";
 }
 
+std::string ContextFailure() {
+  if (!ContextStep) {
+    return "no context";
+  }
+  std::string text = std::string(ContextStep) + " failed (error " + std::to_string(ContextError);
+  if (ContextError) {
+    text += ": " + ErrorMessage(ContextError);
+  }
+  return text + ")";
+}
+
 void DecideExit() {
   if (LoadedPair < 0) {
     ExitStatus = ExitNoLibraries;
@@ -338,10 +495,16 @@ void DecideExit() {
     if (!WindowProblem.empty()) {
       ExitMessage += WindowProblem;
     } else {
-      ExitMessage += "the display has " + std::to_string(BitsPerPixel) + " bits per pixel and " +
-                     std::to_string(OpenGLFormatCount) +
-                     (OpenGLFormatCount == 1 ? " pixel format offers" : " pixel formats offer") +
-                     " OpenGL";
+      ExitMessage += ContextFailure();
+      if (ContextStep && std::strcmp(ContextStep, "the pixel format choice") == 0) {
+        ExitMessage += "; the display has " + std::to_string(BitsPerPixel) + " bits per pixel";
+        if (OpenGLFormatCount >= 0) {
+          ExitMessage +=
+              " and " + std::to_string(OpenGLFormatCount) +
+              (OpenGLFormatCount == 1 ? " pixel format offers" : " pixel formats offer") +
+              " OpenGL";
+        }
+      }
     }
   }
 }
@@ -388,8 +551,8 @@ void PrintText() {
   std::printf("== Libraries\n");
   if (LoadedPair >= 0) {
     std::printf("loaded pair: %s %s\n", PairNames[LoadedPair][0], PairNames[LoadedPair][1]);
-    std::printf("%s: %s\n", PairNames[LoadedPair][0], GLLibraryPath.c_str());
-    std::printf("%s: %s\n", PairNames[LoadedPair][1], GLULibraryPath.c_str());
+    std::printf("%s: %s\n", PairNames[LoadedPair][0], Printable(GLLibraryPath).c_str());
+    std::printf("%s: %s\n", PairNames[LoadedPair][1], Printable(GLULibraryPath).c_str());
   } else {
     std::printf("loaded pair: none\n");
   }
@@ -398,34 +561,45 @@ void PrintText() {
     for (std::size_t file = index; file < index + 2; ++file) {
       const LoadFailure& failure = LoadFailures[file];
       if (failure.error) {
-        std::printf("%s: %s (error %lu)\n", failure.file, failure.message.c_str(),
+        std::printf("%s: %s (error %lu)\n", failure.file, Printable(failure.message).c_str(),
                     static_cast<unsigned long>(failure.error));
       } else {
-        std::printf("%s: %s\n", failure.file, failure.message.c_str());
+        std::printf("%s: %s\n", failure.file, Printable(failure.message).c_str());
       }
     }
   }
 
   std::printf("\n== Display\n");
   if (!WindowProblem.empty()) {
-    std::printf("window: %s\n", WindowProblem.c_str());
+    std::printf("window: %s\n", Printable(WindowProblem).c_str());
   }
   std::printf("bits per pixel: %d\n", BitsPerPixel);
   std::printf("pixel formats: %d\n", FormatCount);
-  std::printf("pixel formats with OpenGL: %d\n", OpenGLFormatCount);
+  if (OpenGLFormatCount >= 0) {
+    std::printf("pixel formats with OpenGL: %d\n", OpenGLFormatCount);
+  } else {
+    std::printf("pixel formats with OpenGL: not counted\n");
+  }
+  if (FormatsNotListed > 0) {
+    std::printf("pixel formats not read: %d (only the first %d are)\n", FormatsNotListed,
+                FormatListCap);
+  }
   std::printf("chosen pixel format: %d\n", ChosenFormat);
   std::printf("context: %s\n", YesNo(InfoContext != nullptr));
+  if (ContextStep) {
+    std::printf("context failure: %s\n", Printable(ContextFailure()).c_str());
+  }
 
   if (InfoContext) {
     std::printf("\n== Implementation\n");
-    std::printf("GL_VENDOR: %s\n", OneLine(Vendor).c_str());
-    std::printf("GL_RENDERER: %s\n", OneLine(Renderer).c_str());
-    std::printf("GL_VERSION: %s\n", OneLine(Version).c_str());
+    std::printf("GL_VENDOR: %s\n", Printable(Vendor).c_str());
+    std::printf("GL_RENDERER: %s\n", Printable(Renderer).c_str());
+    std::printf("GL_VERSION: %s\n", Printable(Version).c_str());
     std::printf("GL version major: %d\n", VersionMajor);
     std::printf("GL version minor: %d\n", VersionMinor);
-    std::printf("GL_EXTENSIONS: %s\n", OneLine(Extensions).c_str());
-    std::printf("GLU_VERSION: %s\n", OneLine(GLUVersionText).c_str());
-    std::printf("GLU_EXTENSIONS: %s\n", OneLine(GLUExtensionsText).c_str());
+    std::printf("GL_EXTENSIONS: %s\n", Printable(Extensions).c_str());
+    std::printf("GLU_VERSION: %s\n", Printable(GLUVersionText).c_str());
+    std::printf("GLU_EXTENSIONS: %s\n", Printable(GLUExtensionsText).c_str());
   }
 
   std::printf("\n== Flags\n");
@@ -489,6 +663,10 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
+std::string JsonString(const DriverText& text) {
+  return text.present ? JsonString(text.text) : std::string("null");
+}
+
 std::string JsonNames(const std::vector<const char*>& names) {
   std::string json = "[";
   for (std::size_t index = 0; index < names.size(); ++index) {
@@ -525,11 +703,17 @@ void PrintJson() {
   json += "]\n  },\n";
 
   json += "  \"display\": {\"bitsPerPixel\": " + std::to_string(BitsPerPixel) +
-          ", \"pixelFormats\": " + std::to_string(FormatCount) +
-          ", \"openGLPixelFormats\": " + std::to_string(OpenGLFormatCount) +
+          ", \"pixelFormats\": " + std::to_string(FormatCount) + ", \"openGLPixelFormats\": " +
+          (OpenGLFormatCount >= 0 ? std::to_string(OpenGLFormatCount) : std::string("null")) +
+          ", \"pixelFormatsNotRead\": " + std::to_string(FormatsNotListed) +
           ", \"chosenPixelFormat\": " + std::to_string(ChosenFormat) +
           ", \"context\": " + (InfoContext ? "true" : "false") +
           ", \"windowProblem\": " + (WindowProblem.empty() ? "null" : JsonString(WindowProblem)) +
+          ", \"contextFailure\": " +
+          (ContextStep ? "{\"step\": " + JsonString(ContextStep) +
+                             ", \"error\": " + std::to_string(ContextError) +
+                             ", \"message\": " + JsonString(ContextFailure()) + "}"
+                       : std::string("null")) +
           "},\n";
 
   json += "  \"implementation\": ";
@@ -604,20 +788,38 @@ void PrintJson() {
   std::fputs(json.c_str(), stdout);
 }
 
+// With --json even a wrong option is answered by a document, with nothing learnt.
+void PrintJsonUsageError(const std::string& error) {
+  std::string json = "{\n";
+  for (const char* key :
+       {"libraries", "display", "implementation", "flags", "entryPoints", "pixelFormats"}) {
+    json += "  \"" + std::string(key) + "\": null,\n";
+  }
+  json += "  \"exitCode\": " + std::to_string(ExitUsage) + ",\n  \"error\": " + JsonString(error) +
+          "\n}\n";
+  std::fputs(json.c_str(), stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   for (int index = 1; index < argc; ++index) {
+    JsonOutput = JsonOutput || std::strcmp(argv[index], "--json") == 0;
+  }
+  for (int index = 1; index < argc; ++index) {
     const char* option = argv[index];
     if (std::strcmp(option, "--json") == 0) {
-      JsonOutput = true;
     } else if (std::strcmp(option, "--no-formats") == 0) {
       ListFormats = false;
     } else if (std::strcmp(option, "--help") == 0) {
       PrintHelp();
-      return ExitSuccess;
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitSuccess : ExitOutputFailed;
     } else {
-      std::fprintf(stderr, "%s: unknown option '%s'\n", ProgramName, option);
+      const std::string error = "unknown option '" + Printable(option) + "'";
+      if (JsonOutput) {
+        PrintJsonUsageError(error);
+      }
+      std::fprintf(stderr, "%s: %s\n", ProgramName, error.c_str());
       PrintUsage(stderr);
       return ExitUsage;
     }
@@ -637,9 +839,14 @@ int main(int argc, char** argv) {
   } else {
     PrintText();
   }
-  std::fflush(stdout);
-  if (ExitStatus != ExitSuccess) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName, ExitMessage.c_str());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (ExitStatus != ExitSuccess) {
+      std::fprintf(stderr, "%s: %s\n", ProgramName, Printable(ExitMessage).c_str());
+    }
+    std::fprintf(stderr, "%s: the output could not be written\n", ProgramName);
+    ExitStatus = ExitOutputFailed;
+  } else if (ExitStatus != ExitSuccess) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName, Printable(ExitMessage).c_str());
   }
   CloseAll();
   OpenGL::UnloadGLLibraries();

@@ -5,7 +5,7 @@
 # program's output, gnuplot for the benchmarks' chart, clang's sanitizer and fuzzer runtime for
 # the native build, and stress-ng for the stress script. Does nothing when all is there.
 # The second compiler is clang 14 aimed at MinGW-w64 (presets i686-clang and x86_64-clang,
-# cmake/clang-mingw-w64.cmake): clang-14 with --target=<arch>-w64-mingw32 compiles against
+# glbinding/cmake/clang-mingw-w64.cmake): clang-14 with --target=<arch>-w64-mingw32 compiles against
 # MinGW-w64's headers and the C++ library of its GCC (posix thread model), and lld-14 links with
 # that GCC's libraries and start-up files (-B, -L) and winpthread (-pthread).
 set -euo pipefail

@@ -5,6 +5,7 @@
 #include "BindingTestFlags.h"
 #include "BindingTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -217,6 +218,75 @@ TEST_F(BindingContexts, AFailedContextLeavesTheQueryForTheNextThatSucceeds) {
   CloseTestDC(dc);
 }
 
+TEST_F(BindingContexts, AFailingCallOfTheDriverIsAnsweredAsItShouldBe) {
+  ASSERT_TRUE(LoadFakePair());
+  HDC dc = OpenMemoryDC();
+  SetFakeContextResult(MadeUpContext);
+  SetFakeChosenFormat(6);
+  SetFakeString(GL_VERSION, "1.2");
+  const std::string current =
+      "wglMakeCurrent " + FixtureHandle(dc) + " " + FixtureHandle(MadeUpContext);
+  // The call that fails; the context then returned; whether the properties are recorded from it.
+  // NOTE: the pixel format's choice and setting are passed on unexamined.
+  const std::tuple<const char*, HGLRC, bool> cases[] = {
+      {"wglChoosePixelFormat", MadeUpContext, true},
+      {"SetPixelFormat", MadeUpContext, true},
+      {"wglCreateContext", nullptr, false},
+      {"wglMakeCurrent", MadeUpContext, false},
+  };
+  for (const auto& [failing, context, recorded] : cases) {
+    SCOPED_TRACE(failing);
+    UnloadGLLibraries();
+    ASSERT_TRUE(LoadFakePair());
+    SetFakeContextResult(MadeUpContext);
+    SetFakeChosenFormat(6);
+    SetFakeString(GL_VERSION, "1.2");
+    SetFakeFailingCall(failing, ERROR_INVALID_PIXEL_FORMAT);
+    SetEveryFlag(false);
+    ClearFixtureCalls();
+    EXPECT_EQ(context, CreateGLContext(dc, DoubleBuffered, 0, 0));
+    EXPECT_EQ(!recorded, FirstContextPending);
+    EXPECT_EQ(recorded ? std::vector<bool>(5, true) : std::vector<bool>(5, false),
+              VersionFlagValues());
+    EXPECT_EQ(recorded ? 1u : 0u, FixtureCallsNamed("glGetString").size() / 2);
+    const std::vector<std::string> activations = {current, "wglMakeCurrent 0x0 0x0"};
+    EXPECT_EQ(context ? activations : std::vector<std::string>{},
+              FixtureCallsNamed("wglMakeCurrent"));
+    EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext());
+  }
+  CloseTestDC(dc);
+}
+
+TEST_F(BindingContexts, AFailedActivationIsRecordedNowhereAndTheNextOneIsAskedAgain) {
+  ASSERT_TRUE(LoadFakePair());
+  HDC dc = OpenMemoryDC();
+  SetFakeChosenFormat(7);
+  SetFakeContextResult(MadeUpContext);
+  SetFakeString(GL_VERSION, "1.2");
+  SetEveryFlag(false);
+  SetFakeFailingCall("wglMakeCurrent", ERROR_INVALID_HANDLE);
+  ASSERT_EQ(MadeUpContext, CreateGLContext(dc, DoubleBuffered, 0, 0));
+  ClearFixtureCalls();
+  ActivateGLContext(dc, MadeUpContext);
+  EXPECT_EQ(0, LastPixelFormat);
+  EXPECT_EQ(std::vector<std::string>{}, FixtureCallsNamed("wglGetProcAddress"));
+  EXPECT_EQ(nullptr, glArrayElementEXT);
+  EXPECT_TRUE(FirstContextPending);
+  EXPECT_FALSE(GLVersion_1_1);
+
+  // Once the driver makes contexts current, the next context records and the next activation
+  // resolves.
+  SetFakeFailingCall("wglMakeCurrent", 0);
+  ASSERT_EQ(MadeUpContext, CreateGLContext(dc, DoubleBuffered, 0, 0));
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_EQ(std::vector<bool>(5, true), VersionFlagValues());
+  ActivateGLContext(dc, MadeUpContext);
+  EXPECT_EQ(7, LastPixelFormat);
+  EXPECT_EQ(FakeProcAddress("glArrayElementEXT", 7), reinterpret_cast<INT_PTR>(glArrayElementEXT));
+  DeactivateGLContext();
+  CloseTestDC(dc);
+}
+
 TEST_F(BindingContexts, APaletteFormatGetsItsPaletteSelected) {
   ASSERT_TRUE(LoadFakePair());
   SetFakeContextResult(MadeUpContext);
@@ -262,6 +332,50 @@ TEST_F(BindingContexts, APaletteFormatGetsItsPaletteSelected) {
     DropSelectedPalette(dc);
     CloseTestDC(dc);
   }
+}
+
+TEST_F(BindingContexts, ContextsOnAPaletteFormatLeaveAtMostOnePalette) {
+  ASSERT_TRUE(LoadFakePair());
+  HDC dc = OpenMemoryDC();
+  SetFakeChosenFormat(4);
+  SetFakeDescription(4, PaletteFormat(PFD_NEED_PALETTE, 8, 3, 0, 3, 3, 2, 6));
+  const HGDIOBJ stock = GetStockObject(DEFAULT_PALETTE);
+  std::vector<HGLRC> contexts;
+  std::set<HGDIOBJ> palettes;
+  for (INT_PTR round = 0; round < 1000; ++round) {
+    contexts.push_back(reinterpret_cast<HGLRC>(0x100000 + round * 0x10));
+    SetFakeContextResult(contexts.back());
+    ASSERT_EQ(contexts.back(), CreateGLContext(dc, DoubleBuffered, 8, 0));
+    palettes.insert(GetCurrentObject(dc, OBJ_PAL));
+  }
+  const auto livePalettes = [&palettes] {
+    return std::count_if(palettes.begin(), palettes.end(),
+                         [](HGDIOBJ palette) { return GetObjectType(palette) == OBJ_PAL; });
+  };
+  EXPECT_EQ(1, livePalettes());
+  const HGDIOBJ selected = GetCurrentObject(dc, OBJ_PAL);
+  EXPECT_NE(stock, selected);
+  EXPECT_EQ(OBJ_PAL, GetObjectType(selected));
+
+  // Kept while any context made there is left, deselected and deleted with the last.
+  for (std::size_t index = 0; index + 1 < contexts.size(); ++index) {
+    DestroyGLContext(contexts[index]);
+  }
+  EXPECT_EQ(selected, GetCurrentObject(dc, OBJ_PAL));
+  EXPECT_EQ(1, livePalettes());
+  DestroyGLContext(contexts.back());
+  EXPECT_EQ(stock, GetCurrentObject(dc, OBJ_PAL));
+  EXPECT_EQ(0, livePalettes());
+
+  // One that no context is destroyed for goes at unload.
+  SetFakeContextResult(MadeUpContext);
+  ASSERT_EQ(MadeUpContext, CreateGLContext(dc, DoubleBuffered, 8, 0));
+  const HGDIOBJ last = GetCurrentObject(dc, OBJ_PAL);
+  ASSERT_EQ(OBJ_PAL, GetObjectType(last));
+  UnloadGLLibraries();
+  EXPECT_EQ(stock, GetCurrentObject(dc, OBJ_PAL));
+  EXPECT_EQ(0u, GetObjectType(last));
+  CloseTestDC(dc);
 }
 
 TEST_F(BindingContexts, The332PaletteHasTheEntriesOfItsRecord) {

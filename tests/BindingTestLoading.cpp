@@ -4,6 +4,7 @@
 #include "BindingTestSupport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -141,6 +142,78 @@ TEST_F(BindingLoading, ALoneLibraryOfTheFirstPairIsFreedAndTheSystemPairTaken) {
     UnloadGLLibraries();
     LeaveScenarios();
   }
+}
+
+TEST_F(BindingLoading, APairWithoutWhatAContextNeedsIsFreedWholeAndTheNextTried) {
+  // The scenario, the file that exports nothing, and its partner that exports what it should.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"empty-gl", "OpenGL.DLL", "GLU.DLL"},
+      {"empty-glu", "GLU.DLL", "OpenGL.DLL"},
+  };
+  for (const auto& [scenario, empty, partner] : cases) {
+    SCOPED_TRACE(scenario);
+    UseScenario(scenario);
+    const int emptyLoads = FixtureLoads(empty);
+    const int partnerLoads = FixtureLoads(partner);
+    EXPECT_FALSE(LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"));
+    EXPECT_EQ(emptyLoads + 1, FixtureLoads(empty));
+    EXPECT_EQ(partnerLoads + 1, FixtureLoads(partner));
+    EXPECT_EQ(nullptr, GetModuleHandleA(empty)) << "not freed";
+    EXPECT_EQ(nullptr, GetModuleHandleA(partner)) << "not freed";
+    EXPECT_EQ(nullptr, GLLibraryHandle);
+    EXPECT_EQ(nullptr, GLULibraryHandle);
+    EXPECT_EQ(std::vector<std::string>{}, SetEntryPoints());
+
+    EXPECT_TRUE(LoadGLLibraries());
+    EXPECT_EQ(nullptr, GetModuleHandleA(empty));
+    EXPECT_EQ(nullptr, GetModuleHandleA(partner));
+    EXPECT_NE(nullptr, GLLibraryHandle);
+    EXPECT_EQ(GetModuleHandleA("OpenGL32.DLL"), GLLibraryHandle);
+    EXPECT_EQ(GetModuleHandleA("GLU32.DLL"), GLULibraryHandle);
+    UnloadGLLibraries();
+    LeaveScenarios();
+  }
+
+  // Libraries that are not GL and GLU at all.
+  EXPECT_FALSE(LoadGLLibraryPair("kernel32.dll", "user32.dll"));
+  EXPECT_EQ(nullptr, GLLibraryHandle);
+  EXPECT_EQ(nullptr, GLULibraryHandle);
+  EXPECT_EQ(std::vector<std::string>{}, SetEntryPoints());
+}
+
+TEST_F(BindingLoading, ALibraryWithPartOfOpenGL11IsTaken) {
+  UseScenario("gl-without-some-frame-functions");
+  ASSERT_TRUE(LoadGLLibraries());
+  EXPECT_EQ(GetModuleHandleA("OpenGL.DLL"), GLLibraryHandle);
+  EXPECT_EQ(GetModuleHandleA("GLU.DLL"), GLULibraryHandle);
+  EXPECT_EQ(nullptr, glRotatef);
+  EXPECT_EQ(nullptr, glHint);
+  EXPECT_NE(nullptr, glEnable);
+  EXPECT_NE(nullptr, glGetString);
+}
+
+TEST_F(BindingLoading, AModuleMappedAtOrAboveTwoGigabytesIsLoadedAndFreed) {
+  UseScenario("high-base");
+  const int loads = FixtureLoads("OpenGL.DLL");
+  ASSERT_TRUE(LoadGLLibraries());
+  EXPECT_EQ(loads + 1, FixtureLoads("OpenGL.DLL"));
+  HMODULE gl = GetModuleHandleA("OpenGL.DLL");
+  HMODULE glu = GetModuleHandleA("GLU.DLL");
+  ASSERT_NE(nullptr, gl);
+  ASSERT_NE(nullptr, glu);
+  // The case itself: both are negative as 32-bit signed numbers.
+  EXPECT_GE(reinterpret_cast<std::uintptr_t>(gl), 0x80000000u);
+  EXPECT_GE(reinterpret_cast<std::uintptr_t>(glu), 0x80000000u);
+  EXPECT_EQ(gl, GLLibraryHandle);
+  EXPECT_EQ(glu, GLULibraryHandle);
+  EXPECT_NE(nullptr, glEnable);
+  EXPECT_NE(nullptr, gluPerspective);
+
+  // Loading again frees the pair before; unloading frees it: no reference is left behind.
+  EXPECT_TRUE(LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"));
+  UnloadGLLibraries();
+  EXPECT_EQ(nullptr, GetModuleHandleA("OpenGL.DLL"));
+  EXPECT_EQ(nullptr, GetModuleHandleA("GLU.DLL"));
 }
 
 TEST_F(BindingLoading, SetPixelFormatIsTheGLLibrarysOwnElseGdi32s) {

@@ -177,6 +177,13 @@ void SetFakeWGLExtensions(const char* names) {
   }
 }
 
+void SetFakeFailingCall(const char* name, DWORD error) {
+  if (const auto set =
+          FixtureExport<void (*)(const char*, DWORD)>("OpenGL.DLL", "FixtureSetFailingCall")) {
+    set(name, error);
+  }
+}
+
 HDC OpenWindowDC() {
   // A window of the system's own STATIC class: no class of ours to register, never shown.
   TestWindow = CreateWindowExA(0, "STATIC", "Binding test", WS_POPUP, 0, 0, 64, 64, nullptr,

@@ -54,6 +54,8 @@ void SetFakeInteger(GLenum name, int value);
 void SetFakeIndexedExtensions(const char* names);
 // The WGL extension list; null: wglGetProcAddress offers no function that gives one.
 void SetFakeWGLExtensions(const char* names);
+// The fake GL call of that name fails from now on, leaving the error code; 0 mends it.
+void SetFakeFailingCall(const char* name, DWORD error);
 
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();

@@ -4,6 +4,7 @@ quendril_test(
   SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
           BindingTestHeaderOrder.cpp BindingTestLookUp.cpp BindingTestRegistry.cpp
+          BindingTestThreads.cpp
           ${PROJECT_SOURCE_DIR}/bench/PerNameScan.cpp
   LIBRARIES QuendrilGL::OpenGL gdi32 user32)
 # The per-name scan that the extension recording replaced, kept with the benchmarks.
@@ -16,7 +17,10 @@ endif()
 target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 add_dependencies(BindingTest BindingFixtures)
 
-add_test(NAME Binding COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*)
+add_test(NAME Binding COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*:BindingThreads.*)
+foreach(case IN ITEMS LoadingAndUnloading TheFirstContext)
+  add_test(NAME BindingThreads.${case} COMMAND BindingTest --gtest_filter=BindingThreads.${case}*)
+endforeach()
 # Wine's own GL and GLU libraries made unloadable, so that no pair can be loaded (only Wine can
 # be told so). The escaped semicolons stay inside the one value instead of splitting CMake's list.
 if(CMAKE_CROSSCOMPILING)

@@ -55,9 +55,10 @@ def expect(condition, message):
         fail(message)
 
 
-def run_tool(options, arguments, environment=None, folder=None, screen=None):
+def run_tool(options, arguments, environment=None, folder=None, screen=None, output=None):
     """The tool's exit code, standard output and standard error. Its streams go to files, not
-    pipes: helper processes that Wine starts inherit them and may outlive the tool."""
+    pipes: helper processes that Wine starts inherit them and may outlive the tool. With output
+    (a path such as /dev/full) standard output goes there instead and is returned empty."""
     tool = options.tool
     if folder:
         tool = os.path.join(folder, os.path.basename(tool))
@@ -70,8 +71,10 @@ def run_tool(options, arguments, environment=None, folder=None, screen=None):
                    os.path.join(options.source, "scripts", "wine-session.sh"), screen] + command
     env = dict(os.environ)
     env.update(environment or {})
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        code = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
+            open(output or os.devnull, "wb") as elsewhere:
+        code = subprocess.run(command, stdin=subprocess.DEVNULL,
+                              stdout=elsewhere if output else out, stderr=err,
                               env=env, timeout=240).returncode
         out.seek(0)
         err.seek(0)
@@ -186,12 +189,12 @@ def case_real_libraries(options):
            "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
 
 
-def folder_with_fakes(options, libraries):
+def folder_with_fakes(options, libraries, scenario="pair"):
     """A folder of its own with a copy of the tool and the fake libraries named."""
     folder = tempfile.mkdtemp(prefix="info-fake-", dir=os.path.dirname(options.tool))
     shutil.copy(options.tool, folder)
     for library in libraries:
-        shutil.copy(os.path.join(options.fixtures, "pair", library), folder)
+        shutil.copy(os.path.join(options.fixtures, scenario, library), folder)
     return folder
 
 
@@ -263,8 +266,10 @@ def case_depth_8_display(options):
     code, out, err = run_tool(options, [], screen=DEPTH_8_DISPLAY)
     expect(code == 3, "exit %d, wanted 3; stderr %r" % (code, err))
     lines = err.strip("\n").split("\n")
-    expect(lines == ["QuendrilGLInfo: no rendering context can be made: the display has 8 bits "
-                     "per pixel and 0 pixel formats offer OpenGL"], "stderr %r" % err)
+    expect(len(lines) == 1 and
+           re.fullmatch(r"QuendrilGLInfo: no rendering context can be made: the pixel format "
+                        r"choice failed \(error \d+(: .+)?\); the display has 8 bits per pixel and "
+                        r"0 pixel formats offer OpenGL", lines[0]), "stderr %r" % err)
     found = sections(out)
     expect(facts(found["Libraries"]).get("loaded pair") == "OpenGL32.DLL GLU32.DLL",
            "the libraries are not said loaded: %s" % found["Libraries"])
@@ -304,6 +309,131 @@ def case_options(options):
            "--no-formats still prints the table")
 
 
+def failure_line(step):
+    return (r"QuendrilGLInfo: no rendering context can be made: %s failed \(error 2000: [^%%]+\)"
+            % step)
+
+
+def lines_in(section, wanted):
+    def check(out):
+        found = sections(out).get(section, [])
+        for line in wanted:
+            expect(line in found, "%r not in %s: %s" % (line, section, found))
+    return check
+
+
+def check_not_listed(out):
+    display = facts(sections(out)["Display"])
+    expect(display["pixel formats"] == "2147483647", "pixel formats %r" % display["pixel formats"])
+    expect(display.get("pixel formats not read") == "2147479551 (only the first 4096 are)",
+           "not read: %r" % display.get("pixel formats not read"))
+    expect(len(sections(out)["Pixel formats (* chosen)"]) == 4097, "not 4096 rows and a title")
+
+
+def check_not_counted(out):
+    display = facts(sections(out)["Display"])
+    expect(display.get("pixel formats with OpenGL") == "not counted", "display %s" % display)
+    expect("Pixel formats (* chosen)" not in sections(out), "formats listed with --no-formats")
+
+
+def check_escaped(out):
+    implementation = facts(sections(out)["Implementation"])
+    expect(implementation["GL_VERSION"] == "1.2\\x1b[31m red\\x07\\x09tab",
+           "GL_VERSION %r" % implementation["GL_VERSION"])
+    expect(implementation["GL_VENDOR"] == "(null)", "GL_VENDOR %r" % implementation["GL_VENDOR"])
+    expect(not re.search(r"[\x00-\x08\x0b-\x1f\x7f]", out), "a control byte reached the output")
+
+
+def check_exact_json(out):
+    implementation = json.loads(out)["implementation"]
+    expect(implementation["GL_VERSION"] == "1.2\x1b[31m red\x07\ttab",
+           "GL_VERSION %r" % implementation["GL_VERSION"])
+    expect(implementation["GL_VENDOR"] is None, "GL_VENDOR %r" % implementation["GL_VENDOR"])
+
+
+def check_usage_json(out):
+    document = json.loads(out)
+    expect(document["exitCode"] == 64 and document["error"] == "unknown option '-x'" and
+           document["libraries"] is None, "document %r" % document)
+
+
+def check_context_no(out):
+    display = facts(sections(out)["Display"])
+    expect(display["context"] == "no", "context %r" % display["context"])
+    expect(not any(value for _, value in text_flags(out)), "flags recorded from no context")
+
+
+ESCAPED_TEXTS = {"FIXTURE_GL_VERSION": "1.2\x1b[31m red\x07\ttab",
+                 "FIXTURE_GL_NULL_TEXTS": "0x1F00"}
+FAILS = "FIXTURE_FAIL"
+# The libraries beside the tool (a fixture scenario, or "bad-gl": a GL file that is no library
+# beside the fake GLU), what the fake GL is told, the options, the exit code, the whole
+# standard error (a pattern) and a check of standard output.
+FAULT_CASES = [
+    ("empty-gl", {}, ["--no-formats"], 0, "",
+     lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
+                            "OpenGL.DLL: loads, but lacks wglChoosePixelFormat "
+                            "wglDescribePixelFormat wglGetPixelFormat wglCreateContext "
+                            "wglMakeCurrent wglDeleteContext glGetString",
+                            "GLU.DLL: loads alone"])),
+    ("empty-glu", {}, ["--no-formats"], 0, "",
+     lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
+                            "GLU.DLL: loads, but lacks every GLU function"])),
+    ("bad-gl", {}, ["--no-formats"], 0, "",
+     lines_in("Libraries", ["OpenGL.DLL: Bad EXE format for OpenGL.DLL. (error 193)"])),
+    ("high-base", {}, ["--no-formats"], 0, "",
+     lines_in("Libraries", ["loaded pair: OpenGL.DLL GLU.DLL"])),
+    ("pair-own-setpixelformat", {FAILS: "wglChoosePixelFormat SetPixelFormat wglCreateContext"},
+     [], 3, failure_line("the pixel format choice") +
+     r"; the display has \d+ bits per pixel and 0 pixel formats offer OpenGL",
+     lines_in("Display", ["context: no"])),
+    ("pair-own-setpixelformat", {FAILS: "SetPixelFormat wglCreateContext"}, [], 3,
+     failure_line("SetPixelFormat"), lines_in("Display", ["context: no"])),
+    ("pair-own-setpixelformat", {FAILS: "wglCreateContext"}, [], 3,
+     failure_line("wglCreateContext"), lines_in("Display", ["context: no"])),
+    ("pair-own-setpixelformat", {FAILS: "wglMakeCurrent"}, ["--no-formats"], 3,
+     failure_line("wglMakeCurrent"), check_context_no),
+    ("pair-own-setpixelformat", {"FIXTURE_PIXEL_FORMAT_COUNT": "2147483647"}, [], 0, "",
+     check_not_listed),
+    ("pair-own-setpixelformat", {"FIXTURE_PIXEL_FORMAT_COUNT": "2147483647"}, ["--no-formats"],
+     0, "", check_not_counted),
+    ("pair-own-setpixelformat", ESCAPED_TEXTS, ["--no-formats"], 0, "", check_escaped),
+    ("pair-own-setpixelformat", ESCAPED_TEXTS, ["--json", "--no-formats"], 0, "",
+     check_exact_json),
+    ("pair", {}, ["-x", "--json"], 64,
+     r"QuendrilGLInfo: unknown option '-x'\nusage: QuendrilGLInfo \[--json\] \[--no-formats\] "
+     r"\[--help\]", check_usage_json),
+]
+
+
+def case_faults(options):
+    for scenario, environment, arguments, wanted_code, wanted_err, check in FAULT_CASES:
+        label = "%s %s %s" % (scenario, environment, arguments)
+        if scenario == "bad-gl":
+            folder = folder_with_fakes(options, ("GLU.DLL",))
+            with open(os.path.join(folder, "OpenGL.DLL"), "w") as bad:
+                bad.write("not a library\n")
+        else:
+            folder = folder_with_fakes(options, ("OpenGL.DLL", "GLU.DLL"), scenario)
+        try:
+            code, out, err = run_tool(options, arguments, environment, folder)
+            expect(code == wanted_code, "%s: exit %d, stderr %r" % (label, code, err))
+            expect(re.fullmatch(wanted_err, err.rstrip("\n")), "%s: stderr %r" % (label, err))
+            expect("%1" not in out + err, "%s: an insert was left in a message" % label)
+            check(out)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_output_fails(options):
+    for arguments in (["--no-formats"], ["--json"], ["--help"]):
+        code, _, err = run_tool(options, arguments, output="/dev/full")
+        expect(code == 74, "%s: exit %d into a full device" % (arguments, code))
+        expect(arguments == ["--help"] or
+               err == "QuendrilGLInfo: the output could not be written\n",
+               "%s: stderr %r" % (arguments, err))
+
+
 CASES = {
     "RealLibraries": case_real_libraries,
     "FakeTexts": case_fake_texts,
@@ -312,6 +442,8 @@ CASES = {
     "Depth8Display": case_depth_8_display,
     "Json": case_json,
     "Options": case_options,
+    "Faults": case_faults,
+    "OutputFails": case_output_fails,
 }
 
 

@@ -7,7 +7,7 @@ if(NOT Python3_Interpreter_FOUND)
   return()
 endif()
 
-set(info_cases RealLibraries FakeTexts HalfPair Json Options)
+set(info_cases RealLibraries FakeTexts HalfPair Json Options Faults OutputFails)
 # Only Wine can be told to refuse its own GL libraries.
 if(CMAKE_CROSSCOMPILING)
   list(APPEND info_cases WithoutLibraries Depth8Display)

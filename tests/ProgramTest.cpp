@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -53,6 +54,31 @@ RunningProgram StartProgram(const char* builtPath, DWORD& processId, DWORD& thre
   processId = started.dwProcessId;
   threadId = started.dwThreadId;
   return RunningProgram(started.hProcess, EndLeftover);
+}
+
+// A copy of the program in a folder of its own beside the fake libraries of a scenario, where
+// it finds them first; empty when it cannot be made. RemoveCopy takes it away again.
+std::string CopyBesideFakes(const char* scenario, int number) {
+  std::string program = WindowsPath(QUENDRIL_PROGRAM);
+  std::string folder =
+      program.substr(0, program.find_last_of('\\')) + "\\fakes-" + std::to_string(number);
+  std::string fakes = WindowsPath(std::string(FIXTURE_ROOT) + "/" + scenario);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string copy = folder + "\\Quendril.exe";
+  bool copied = CopyFileA(program.c_str(), copy.c_str(), FALSE);
+  for (const char* library : {"OpenGL.DLL", "GLU.DLL"}) {
+    copied = copied &&
+             CopyFileA((fakes + "\\" + library).c_str(), (folder + "\\" + library).c_str(), FALSE);
+  }
+  return copied ? copy : std::string();
+}
+
+void RemoveCopy(const std::string& copy) {
+  const std::string folder = copy.substr(0, copy.find_last_of('\\'));
+  for (const char* file : {"Quendril.exe", "OpenGL.DLL", "GLU.DLL"}) {
+    DeleteFileA((folder + "\\" + file).c_str());
+  }
+  RemoveDirectoryA(folder.c_str());
 }
 
 DWORD SearchedProcess = 0;
@@ -326,4 +352,58 @@ TEST(ProgramWithoutLibraries, TellsWhatItTriedAndEndsWithNonZero) {
   const DWORD exitCode = WaitForExitCode(program.get());
   EXPECT_NE(exitCode, 0u);
   EXPECT_NE(exitCode, static_cast<DWORD>(STILL_ACTIVE)) << "it did not end";
+}
+
+// Beside libraries of its own that load but lack functions or fail a call (chosen through the
+// fake's environment), it either draws with the next pair or says why it cannot and ends.
+TEST(ProgramWithFakeLibraries, DrawsWithAPairThatServesOrTellsWhyNotAndEndsWithNonZero) {
+  const std::string noFormat = "OpenGL cannot draw in the window: no pixel format could be chosen "
+                               "and set for it (ChoosePixelFormat or SetPixelFormat failed).";
+  // The scenario, the calls of the fake GL that fail, and the message (null: it draws).
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"empty-gl", "", nullptr},
+      {"empty-glu", "", nullptr},
+      {"gl-without-some-frame-functions", "",
+       "OpenGL lacks functions that Quendril draws with: glHint glRotatef glNormal3f."},
+      {"pair-own-setpixelformat", "wglChoosePixelFormat SetPixelFormat wglCreateContext",
+       noFormat.c_str()},
+      {"pair-own-setpixelformat", "SetPixelFormat wglCreateContext", noFormat.c_str()},
+      {"pair-own-setpixelformat", "wglCreateContext",
+       "OpenGL cannot draw in the window: wglCreateContext made no rendering context."},
+      {"pair-own-setpixelformat", "wglMakeCurrent",
+       "OpenGL cannot draw in the window: wglMakeCurrent could not make its rendering context "
+       "current."},
+  };
+  int number = 0;
+  for (const auto& [scenario, failing, message] : cases) {
+    SCOPED_TRACE(std::string(scenario) + ", failing: " + failing);
+    const std::string copy = CopyBesideFakes(scenario, ++number);
+    ASSERT_FALSE(copy.empty()) << "the program and its fakes could not be copied";
+    SetEnvironmentVariableA("FIXTURE_FAIL", *failing ? failing : nullptr);
+    DWORD processId = 0, threadId = 0;
+    RunningProgram program = StartProgram(copy.c_str(), processId, threadId);
+    SetEnvironmentVariableA("FIXTURE_FAIL", nullptr);
+    ASSERT_TRUE(program) << "CreateProcessA failed: " << GetLastError();
+    if (message) {
+      HWND box = WaitForMessageBox(program.get(), processId);
+      EXPECT_TRUE(box) << "no message box";
+      if (box) {
+        EXPECT_EQ(message, MessageBoxText(box));
+        EXPECT_FALSE(FindProcessWindow(processId, "glClass")) << "its window outlived the start";
+        PressOk(box);
+      }
+      const DWORD exitCode = WaitForExitCode(program.get());
+      EXPECT_NE(exitCode, 0u);
+      EXPECT_NE(exitCode, static_cast<DWORD>(STILL_ACTIVE)) << "it did not end";
+    } else {
+      HWND window = WaitForMainWindow(program.get(), processId);
+      EXPECT_TRUE(window) << "no shown window of class glClass";
+      if (window) {
+        EXPECT_TRUE(CloseByCloseMessage(window, threadId));
+        EXPECT_EQ(WaitForExitCode(program.get()), 0u);
+      }
+    }
+    program.reset();
+    RemoveCopy(copy);
+  }
 }

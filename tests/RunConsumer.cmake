@@ -63,7 +63,11 @@ if(STEP STREQUAL "Install")
   foreach(file IN ITEMS lib/cmake/QuendrilGL/QuendrilGLConfig.cmake
                         lib/cmake/QuendrilGL/QuendrilGLConfigVersion.cmake
                         include/QuendrilGL/OpenGL.h include/QuendrilGL/GLDefinitions.h
-                        include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h)
+                        include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h
+                        include/QuendrilGL/GLRegistry.h include/QuendrilGL/GLRegistryFlags.h
+                        lib/cmake/QuendrilGL/toolchains/x86_64-w64-mingw32.cmake
+                        lib/cmake/QuendrilGL/toolchains/i686-w64-mingw32-clang.cmake
+                        lib/cmake/QuendrilGL/toolchains/clang-mingw-w64.cmake)
     if(NOT EXISTS ${package}/${file})
       message(FATAL_ERROR "Not installed: ${file}")
     endif()
@@ -74,6 +78,13 @@ if(STEP STREQUAL "Install")
   endif()
 
 elseif(STEP STREQUAL "Installed")
+  # Configured as a user of the package is: with the toolchain file that the package carries.
+  get_filename_component(toolchain_name "${TOOLCHAIN_FILE}" NAME)
+  set(installed_toolchain ${package}/lib/cmake/QuendrilGL/toolchains/${toolchain_name})
+  if(NOT EXISTS ${installed_toolchain})
+    message(FATAL_ERROR "The package carries no toolchain file ${toolchain_name}")
+  endif()
+  set(TOOLCHAIN_FILE ${installed_toolchain})
   Configure(${SOURCE_DIR}/tests/consumer ${WORK}/installed -DCMAKE_PREFIX_PATH=${package})
   if(NOT configured EQUAL 0)
     message(FATAL_ERROR "The consumer did not configure against the package:\n${output}")
