@@ -82,10 +82,10 @@ typedef void(CALLBACK* GLUnurbsErrorProc)(GLenum);
 // The function types GL/gl.h names that the registry does not have.
 typedef void(APIENTRY* PFNGLARRAYELEMENTARRAYEXTPROC)(GLenum mode, GLsizei count, const GLvoid* pi);
 typedef void(APIENTRY* PFNGLDRAWRANGEELEMENTSWINPROC)(GLenum mode, GLuint start, GLuint end,
-                                                       GLsizei count, GLenum type,
-                                                       const GLvoid* indices);
+                                                      GLsizei count, GLenum type,
+                                                      const GLvoid* indices);
 typedef void(APIENTRY* PFNGLADDSWAPHINTRECTWINPROC)(GLint x, GLint y, GLsizei width,
-                                                     GLsizei height);
+                                                    GLsizei height);
 
 // The versions these definitions cover, as GL/gl.h and GL/glu.h announce them; GLRegistry.h
 // announces the later ones as GL/glext.h does.

@@ -6,6 +6,8 @@ Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-a
   glbinding/GLRegistryFlags.h     the version and extension flags (no Windows header needed)
   glbinding/GLRegistry.cpp        the variables and the tables that LoadGLFunctions walks
   glbinding/GLRegistryFlags.cpp   the flags and the extension-name table the recording uses
+  glbinding/GLProgramNames.h      each function name as a macro for its variable, for
+                                  OpenGLProgram.h
   tests/RegistryHandTables.inc    the hand-written tables' names that the registry knows
 
 What the hand-written files already declare (GLDefinitions.h's constants and types, the entry
@@ -82,6 +84,59 @@ def hand_entry_points(path):
         if entry and group:
             owners[entry.group(1)] = group
     return owners
+
+
+def hand_groups(path):
+    """The hand-written entry points of each group of EntryPoints.h: {"GLU": [names], ...}."""
+    groups = {}
+    group = None
+    for line in read(path).splitlines():
+        found = re.match(r"#define (\w+)_ENTRY_POINTS\(", line)
+        if found:
+            group = groups.setdefault(found.group(1), [])
+            continue
+        entry = re.match(r"\s*X(?:Alias)?\([^,]+, (\w+),", line)
+        if entry and group is not None:
+            group.append(entry.group(1))
+    return groups
+
+
+def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, groups, owners):
+    """GLProgramNames.h: the names GL/gl.h, GL/glu.h and <windows.h> declare as functions, and
+    those GL/glext.h and GL/wglext.h declare under their prototype switches."""
+    def define(name):
+        return "#define %s QUENDRILGL_NAME(%s)\n" % (name, name)
+
+    core = unique([c for f in gl_features if (f[1], f[2]) in ((1, 0), (1, 1)) for c in f[3]])
+    missing = [c for c in core if owners.get(c) != "core"]
+    if missing:
+        sys.exit("generate-registry.py: OpenGL 1.0 and 1.1 functions without a variable in "
+                 "EntryPoints.h: " + ", ".join(missing))
+    windows = unique([c for f in wgl_features for c in f[3]])
+    out = ["// GL/gl.h: OpenGL 1.0 and 1.1\n"]
+    out += [define(c) for c in sorted(core)]
+    out.append("\n// GL/glu.h\n")
+    out += [define(c) for c in sorted(groups.get("GLU", []))]
+    out.append("\n// <windows.h>: the WGL functions of the layer (the rest stay the system's)\n")
+    for command in windows:
+        if command not in owners or command + "A" in windows and command + "W" not in windows:
+            continue
+        if command + "A" in windows and command + "W" in windows:
+            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
+            out.append("#ifdef UNICODE\n#define %s QUENDRILGL_NAME(%sW)\n#else\n"
+                       "#define %s QUENDRILGL_NAME(%sA)\n#endif\n" % ((command,) * 4))
+        else:
+            out.append(define(command))
+    taken = set(core) | set(windows)
+    extension = sorted((set(c for f in gl_features for c in f[3]) |
+                        set(c for e in gl_extensions for c in e[1])) - taken)
+    wgl = sorted(set(c for e in wgl_extensions for c in e[1]) - taken - set(extension))
+    out.append("\n#ifdef GL_GLEXT_PROTOTYPES\n")
+    out += [define(c) for c in extension]
+    out.append("#endif\n\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
+    out += [define(c) for c in wgl]
+    out.append("#endif\n")
+    return out
 
 
 def hand_extension_flags(path):
@@ -229,6 +284,7 @@ def generate(registry, source, registry_version):
     wgl_root = ET.parse(os.path.join(registry, "wgl.xml")).getroot()
     known_macros, known_types = hand_definitions(os.path.join(source, "glbinding/GLDefinitions.h"))
     owners = hand_entry_points(os.path.join(source, "glbinding/EntryPoints.h"))
+    hand_lists = hand_groups(os.path.join(source, "glbinding/EntryPoints.h"))
     hand_flags = hand_extension_flags(os.path.join(source, "glbinding/Properties.h"))
 
     gl_commands, gl_enums, gl_features, gl_extensions = parse_registry(
@@ -394,7 +450,15 @@ def generate(registry, source, registry_version):
             out.append("HAND_OUTSIDE(%s)\n" % name)
     hand_inc = "".join(out)
 
+    out = [note, "#pragma once\n\n",
+           "// Every function name of the platform's GL headers as a macro for the layer's\n"
+           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines.\n\n"]
+    out += program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, hand_lists,
+                         owners)
+    program_h = "".join(out)
+
     return {
+        "glbinding/GLProgramNames.h": program_h,
         "glbinding/GLRegistry.h": registry_h,
         "glbinding/GLRegistryFlags.h": flags_h,
         "glbinding/GLRegistryFlags.cpp": flags_cpp,
