@@ -24,9 +24,9 @@
 #define __GL_H__
 #define __glu_h__
 #define __GLU_H__
-#define __gl_glext_h_
+#define __gl_glext_h_ 1
 #define __glext_h_
-#define __wgl_wglext_h_
+#define __wgl_wglext_h_ 1
 #define __wglext_h_
 
 #include <windows.h>

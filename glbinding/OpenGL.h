@@ -1,5 +1,10 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // Run-time binding to OpenGL 1.1 (with part of 1.2), WGL, GLU 1.2 and a set of vendor
 // extensions. Every function is reached through a variable of namespace OpenGL that bears the
 // function's name and is null while the function is not available; nothing is linked.
@@ -125,3 +130,5 @@ void DestroyGLContext(HGLRC context);
 void QueryImplementationProperties();
 
 } // namespace OpenGL
+
+#endif // __cplusplus

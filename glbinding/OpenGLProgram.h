@@ -1,5 +1,10 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // For an existing program written against the platform's GL/gl.h, GL/glu.h, GL/glext.h and
 // GL/wglext.h: include this header in their place (before or after <windows.h>), add
 // OpenGL::LoadGLLibraries() before the first GL or WGL call, and, for anything past OpenGL 1.1,
@@ -69,3 +74,5 @@ auto CheckedEntryPoint(Result(APIENTRY* function)(Parameters...), const char* na
 #include "GLProgramNames.h"
 
 #define gluErrorUnicodeStringEXT ::OpenGL::gluErrorUnicodeStringEXT
+
+#endif // __cplusplus

@@ -1,5 +1,10 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // What the OpenGL implementation says of itself: its version and extension texts and the colour
 // layout of its pixel formats. Nothing here needs the Windows headers, so this part also builds
 // and is tested on other hosts.
@@ -95,3 +100,5 @@ unsigned PaletteEntryCount(unsigned colorBits);
 unsigned char PaletteChannelValue(unsigned index, unsigned channelBits, unsigned channelShift);
 
 } // namespace OpenGL
+
+#endif // __cplusplus

@@ -53,6 +53,11 @@ WINDOWS_NAMES = {"WGL_FONT_LINES", "WGL_FONT_POLYGONS", "WGL_SWAPMULTIPLE_MAX",
 # rule; LoadGLFunctions sets the flags from 1.3 on.
 HAND_VERSION_FLAGS = {(1, 0), (1, 1), (1, 2)}
 
+# A C file gets the one message of the layer's headers and nothing else.
+C_REFUSAL = ("#ifndef __cplusplus\n"
+             "#error \"QuendrilGL's headers are C++ (C++17); compile this file as C++\"\n"
+             "#else\n\n")
+C_REFUSAL_END = "\n#endif // __cplusplus\n"
 HEADER_NOTE = ("// Generated from the Khronos registry (%s)\n"
                "// by scripts/generate-registry.py; do not edit.\n// clang-format off\n")
 
@@ -313,12 +318,22 @@ def generate(registry, source, registry_version):
     flag_names = [e[0] for e in gl_extensions] + [e[0] for e in wgl_extensions]
 
     # GLRegistry.h
-    out = [note, "#pragma once\n\n",
+    out = [note, "#pragma once\n\n", C_REFUSAL,
            "// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:\n"
            "// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per\n"
            "// function in namespace OpenGL, null until LoadGLFunctions finds it.\n\n",
            "#include \"GLDefinitions.h\"\n#include \"GLRegistryFlags.h\"\n\n"]
-    out.append("// Types\n")
+    # NOTE: GL/gl.h announces 1.1 and GL/glext.h the later ones; no header of the platform
+    # defines GL_VERSION_1_0.
+    out.append("// The versions, announced as GL/glext.h announces them\n")
+    out += ["#define GL_VERSION_%d_%d 1\n" % (f[1], f[2]) for f in gl_features
+            if (f[1], f[2]) != (1, 0) and "GL_VERSION_%d_%d" % (f[1], f[2]) not in defined]
+    date = re.search(r"\b(?:git)?(20\d{6})\b", registry_version)
+    if date:
+        out.append("\n// The registry's date, where GL/glext.h and GL/wglext.h give theirs\n"
+                   "#define GL_GLEXT_VERSION %s\n#define WGL_WGLEXT_VERSION %s\n" %
+                   (date.group(1), date.group(1)))
+    out.append("\n// Types\n")
     out += [line + "\n" for line in gl_types(gl_root, known_types)]
     out += [line + "\n" for line in wgl_types(wgl_root)]
     sections = ([(f[0], f[4]) for f in gl_features] + [(e[0], e[2]) for e in gl_extensions] +
@@ -343,12 +358,12 @@ def generate(registry, source, registry_version):
     out.append("\nnamespace OpenGL {\n\n")
     for command in variables:
         out.append("extern %s %s;\n" % (pfn_name(command), command))
-    out.append("\n} // namespace OpenGL\n")
+    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     registry_h = "".join(out)
 
     # GLRegistryFlags.h
     versions = [(f[1], f[2]) for f in gl_features]
-    out = [note, "#pragma once\n\n",
+    out = [note, "#pragma once\n\n", C_REFUSAL,
            "// One flag per OpenGL version from 1.3 and per extension of the registry, named like\n"
            "// it; LoadGLFunctions sets them for the current context, an unload clears them.\n\n",
            "namespace OpenGL {\n\n"]
@@ -359,7 +374,7 @@ def generate(registry, source, registry_version):
     for name in flag_names:
         if name not in hand_flags:
             out.append("extern bool %s;\n" % name)
-    out.append("\n} // namespace OpenGL\n")
+    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     flags_h = "".join(out)
 
     # GLRegistryFlags.cpp: the names in one table of open addressing.
