@@ -414,16 +414,16 @@
 #define wglShareLists QUENDRILGL_NAME(wglShareLists)
 #define wglSwapLayerBuffers QUENDRILGL_NAME(wglSwapLayerBuffers)
 #ifdef UNICODE
-#define wglUseFontBitmaps QUENDRILGL_NAME(wglUseFontBitmapsW)
+#define wglUseFontBitmaps wglUseFontBitmapsW
 #else
-#define wglUseFontBitmaps QUENDRILGL_NAME(wglUseFontBitmapsA)
+#define wglUseFontBitmaps wglUseFontBitmapsA
 #endif
 #define wglUseFontBitmapsA QUENDRILGL_NAME(wglUseFontBitmapsA)
 #define wglUseFontBitmapsW QUENDRILGL_NAME(wglUseFontBitmapsW)
 #ifdef UNICODE
-#define wglUseFontOutlines QUENDRILGL_NAME(wglUseFontOutlinesW)
+#define wglUseFontOutlines wglUseFontOutlinesW
 #else
-#define wglUseFontOutlines QUENDRILGL_NAME(wglUseFontOutlinesA)
+#define wglUseFontOutlines wglUseFontOutlinesA
 #endif
 #define wglUseFontOutlinesA QUENDRILGL_NAME(wglUseFontOutlinesA)
 #define wglUseFontOutlinesW QUENDRILGL_NAME(wglUseFontOutlinesW)

@@ -128,8 +128,8 @@ def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, grou
             continue
         if command + "A" in windows and command + "W" in windows:
             # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
-            out.append("#ifdef UNICODE\n#define %s QUENDRILGL_NAME(%sW)\n#else\n"
-                       "#define %s QUENDRILGL_NAME(%sA)\n#endif\n" % ((command,) * 4))
+            out.append("#ifdef UNICODE\n#define %s %sW\n#else\n#define %s %sA\n#endif\n" %
+                       ((command,) * 4))
         else:
             out.append(define(command))
     taken = set(core) | set(windows)

@@ -3,7 +3,7 @@
 # preprocessor's, so preprocessing alone shows it).
 set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h GLRegistryFlags.h
                    OpenGLProgram.h)
-set(header_sources headers/HarmlessAfter.cpp)
+set(header_sources headers/HarmlessAfter.cpp ported/NamesAreVariables.cpp)
 foreach(header IN LISTS public_headers)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/headers/Alone_${header}.cpp)
   file(WRITE ${source}.in "#include \"${header}\"\n")
