@@ -17,9 +17,9 @@
 static GLuint fontBase;
 
 static bool BuildFont(HDC dc) {
-  HFONT font = CreateFontA(-18, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                           OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                           FF_DONTCARE | DEFAULT_PITCH, "Courier New");
+  HFONT font = CreateFontA(-18, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FF_DONTCARE | DEFAULT_PITCH,
+                           "Courier New");
   HGDIOBJ previous = SelectObject(dc, font ? (HGDIOBJ)font : GetStockObject(SYSTEM_FONT));
   fontBase = glGenLists(96);
   // NOTE: the generic name, which windows.h maps to wglUseFontBitmapsA here.

@@ -112,8 +112,8 @@ static void SetUpScene(void) {
 }
 
 static void DrawGears(GLfloat angle) {
-  static const GLfloat places[3][3] = {{-3.0f, -2.0f, 0.0f}, {3.1f, -2.0f, 0.0f},
-                                       {-3.1f, 4.2f, 0.0f}};
+  static const GLfloat places[3][3] = {
+      {-3.0f, -2.0f, 0.0f}, {3.1f, -2.0f, 0.0f}, {-3.1f, 4.2f, 0.0f}};
   static const GLfloat turns[3][2] = {{1.0f, 0.0f}, {-2.0f, -9.0f}, {-2.0f, -25.0f}};
   glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

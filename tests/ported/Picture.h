@@ -11,8 +11,7 @@
 #define PICTURE_WIDTH 256
 #define PICTURE_HEIGHT 256
 
-static LRESULT CALLBACK PictureWindowProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+static LRESULT CALLBACK PictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -76,8 +76,11 @@ static void DrawQuadrics(GLUquadricObj* quadric) {
 
 // A star outline, filled by the nonzero rule: its crossing edges need the combine callback.
 static void DrawStar(GLUtesselator* tess) {
-  static GLdouble points[5][3] = {
-      {0.0, 0.9, 0.0}, {0.55, -0.75, 0.0}, {-0.85, 0.3, 0.0}, {0.85, 0.3, 0.0}, {-0.55, -0.75, 0.0}};
+  static GLdouble points[5][3] = {{0.0, 0.9, 0.0},
+                                  {0.55, -0.75, 0.0},
+                                  {-0.85, 0.3, 0.0},
+                                  {0.85, 0.3, 0.0},
+                                  {-0.55, -0.75, 0.0}};
   // NOTE: glBegin and glEnd go straight to the tessellator, as programs for OpenGL32 pass them.
   gluTessCallback(tess, GLU_TESS_BEGIN, (void(CALLBACK*)())glBegin);
   gluTessCallback(tess, GLU_TESS_END, (void(CALLBACK*)())glEnd);
