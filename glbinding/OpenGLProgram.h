@@ -20,7 +20,7 @@
 // (PFNGLACTIVETEXTUREARBPROC glActiveTextureARB, filled by wglGetProcAddress) are untouched.
 // Every type and constant of those headers is defined as they define it (OpenGL.h).
 //
-// What it costs: the names are macros (about 400, and about 3,100 with both prototype
+// What it costs: the names are macros (about 400, and about 3,200 with both prototype
 // switches), so nothing else in the program may bear one: a member, parameter or local variable
 // named glBegin is renamed too, and OpenGL::glBegin cannot be written after this header. Each
 // call goes through a variable, as a call linked to OpenGL32 goes through the import table.
