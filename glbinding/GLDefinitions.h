@@ -822,7 +822,8 @@ typedef void(APIENTRY* PFNGLADDSWAPHINTRECTWINPROC)(GLint x, GLint y, GLsizei wi
 #define GL_MAX_ELEMENTS_INDICES_WIN 0x80E9
 
 // GLU: booleans, strings and errors
-// NOTE: as GL/glu.h has it, the cast included; the names inside are those of the program.
+// NOTE: exactly as GL/glu.h has it, though its two casts look swapped (the wide text cast to
+// LPCSTR), so that a program that built with that header builds the same with this one.
 #ifdef UNICODE
 #define gluErrorStringWIN(errCode) ((LPCSTR)gluErrorUnicodeStringEXT(errCode))
 #else
