@@ -22,7 +22,7 @@
 //
 // What it costs: the names are macros (about 400, and about 3,200 with both prototype
 // switches), so nothing else in the program may bear one: a member, parameter or local variable
-// named glBegin is renamed too, and OpenGL::glBegin cannot be written after this header. Each
+// named glBegin no longer compiles, nor does OpenGL::glBegin after this header. Each
 // call goes through a variable, as a call linked to OpenGL32 goes through the import table.
 //
 // NOTE: every variable is null until LoadGLLibraries (or, past OpenGL 1.1, LoadGLFunctions)
