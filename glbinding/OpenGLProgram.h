@@ -11,9 +11,9 @@
 // OpenGL::LoadGLFunctions() once the program's context is current. The rest of the code
 // compiles unchanged and nothing is linked but the layer.
 //
-// What it does: every function that GL/gl.h, GL/glu.h and the WGL part of <windows.h> declare
-// (wglCreateContext, wglMakeCurrent, SetPixelFormat and the other names that <windows.h> itself
-// declares among them) is a macro for the layer's variable of that name: glBegin is
+// What it does: every function that GL/gl.h and GL/glu.h declare, and each WGL function of
+// <windows.h> (wglCreateContext, wglMakeCurrent, SetPixelFormat and the other names that
+// <windows.h> itself declares), is a macro for the layer's variable of that name: glBegin is
 // OpenGL::glBegin. The functions of GL/glext.h and GL/wglext.h become such macros only when the
 // program defines GL_GLEXT_PROTOTYPES or WGL_WGLEXT_PROTOTYPES before this header, as those
 // headers declare them only then; without it a program's own pointers for extension functions

@@ -19,7 +19,7 @@ NULL_CALL_EXIT = 70
 
 
 def run(runner, program, arguments, folder, label):
-    """Exit code and standard error. The streams go to files: helper processes that Wine starts
+    """Exit code and standard error. The streams go to files: processes that Wine starts
     inherit them and may outlive the program."""
     out_path = os.path.join(folder, label + ".out")
     err_path = os.path.join(folder, label + ".err")
