@@ -1,11 +1,13 @@
 // Frames per second of the demonstration's frame through the binding layer, beside the same
-// frame linked straight to OpenGL32 and GLU32 and beside a bare clear and swap, all on the
-// demonstration's screen-sized window. The variants take turns within every round.
+// frame linked straight to OpenGL32 and GLU32, the same frame built on the layer through
+// OpenGLProgram.h's names (with and without the check of calls) and a bare clear and swap, all
+// on the demonstration's screen-sized window. The variants take turns within every round.
 //   BenchFrames.exe [--rounds N] [--frames N] [--results FILE] [--rounds-file FILE]
 
 #include "BenchReport.h"
 #include "Demo.h"
 #include "DirectScene.h"
+#include "ProgramScene.h"
 
 #include <cstdio>
 #include <iterator>
@@ -26,10 +28,13 @@ const char* RoundsPath = nullptr;
 HGLRC LayerContext = nullptr;
 HGLRC DirectContext = nullptr;
 HGLRC ClearContext = nullptr;
+HGLRC ProgramContext = nullptr;
+HGLRC CheckedContext = nullptr;
 
 const char* const VariantNames[] = {"frame through the layer", "frame linked directly",
-                                    "clear and swap"};
-const int VariantCount = 3;
+                                    "clear and swap", "frame through OpenGLProgram.h",
+                                    "frame through OpenGLProgram.h checked"};
+const int VariantCount = 5;
 
 void PumpMessages() {
   MSG message;
@@ -48,6 +53,22 @@ double TimeFrames(int variant, int frames) {
     start = Seconds();
     for (int frame = 0; frame < frames; ++frame) {
       RenderFrame();
+    }
+    OpenGL::glFinish();
+  } else if (variant == 3) {
+    MakeProgramContextCurrent(MainDC, ProgramContext);
+    OpenGL::glFinish();
+    start = Seconds();
+    for (int frame = 0; frame < frames; ++frame) {
+      RenderProgramFrame(MainDC);
+    }
+    OpenGL::glFinish();
+  } else if (variant == 4) {
+    MakeProgramContextCurrentChecked(MainDC, CheckedContext);
+    OpenGL::glFinish();
+    start = Seconds();
+    for (int frame = 0; frame < frames; ++frame) {
+      RenderProgramFrameChecked(MainDC);
     }
     OpenGL::glFinish();
   } else {
@@ -106,6 +127,15 @@ int main(int argumentCount, char** arguments) {
   }
   MakeDirectContextCurrent(MainDC, ClearContext);
   SetupDirectScene(ScreenWidth, ScreenHeight);
+  ProgramContext = CreateProgramContext(MainDC);
+  CheckedContext = CreateProgramContextChecked(MainDC);
+  if (!ProgramContext || !CheckedContext) {
+    FailBenchmark("no rendering context could be created through OpenGLProgram.h");
+  }
+  MakeProgramContextCurrent(MainDC, ProgramContext);
+  SetupProgramScene(ScreenWidth, ScreenHeight);
+  MakeProgramContextCurrentChecked(MainDC, CheckedContext);
+  SetupProgramSceneChecked(ScreenWidth, ScreenHeight);
   ShowWindow(MainWindow, SW_SHOW);
   PumpMessages();
 
@@ -141,9 +171,15 @@ int main(int argumentCount, char** arguments) {
   ReportFigure("frames", VariantNames[1], 0, "frames/s", Frames, framesPerSecond[1],
                VariantNames[2], clearMedian);
   ReportFigure("frames", VariantNames[2], 0, "frames/s", Frames, framesPerSecond[2], nullptr, 0.0);
+  ReportFigure("frames", VariantNames[3], 0, "frames/s", Frames, framesPerSecond[3],
+               VariantNames[1], directMedian);
+  ReportFigure("frames", VariantNames[4], 0, "frames/s", Frames, framesPerSecond[4],
+               VariantNames[3], Median(framesPerSecond[3]));
   CloseReportFiles();
 
   MakeDirectContextCurrent(nullptr, nullptr);
+  DestroyProgramContextChecked(CheckedContext);
+  DestroyProgramContext(ProgramContext);
   DestroyDirectContext(ClearContext);
   DestroyDirectContext(DirectContext);
   OpenGL::DeactivateGLContext();

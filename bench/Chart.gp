@@ -21,7 +21,11 @@ plot rows('bench-rounds.csv', 'frames', 'frame through the layer') using 6:7 \
      rows('bench-rounds.csv', 'frames', 'frame linked directly') using 6:7 \
        with linespoints lw 2 pt 5 title 'frame linked directly', \
      rows('bench-rounds.csv', 'frames', 'clear and swap') using 6:7 \
-       with linespoints lw 2 pt 9 title 'clear and swap'
+       with linespoints lw 2 pt 9 title 'clear and swap', \
+     rows('bench-rounds.csv', 'frames', 'frame through OpenGLProgram.h') using 6:7 \
+       with linespoints lw 2 pt 11 title 'frame through OpenGLProgram.h', \
+     rows('bench-rounds.csv', 'frames', 'frame through OpenGLProgram.h checked') using 6:7 \
+       with linespoints lw 2 pt 13 title 'frame through OpenGLProgram.h checked'
 
 set title 'Recording of the extension flags: median time per text'
 set xlabel 'extension text (KB)'

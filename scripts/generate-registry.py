@@ -4,6 +4,8 @@
 Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-api) and writes:
   glbinding/include/QuendrilGL/GLRegistry.h       types, constants, PFN...PROC types, variables
   glbinding/include/QuendrilGL/GLRegistryFlags.h  the version and extension flags (Windows-free)
+  glbinding/include/QuendrilGL/GLProgramNames.h   each function name as a macro for its variable,
+                                                  for OpenGLProgram.h
   glbinding/GLRegistry.cpp       the variables and the tables that LoadGLFunctions walks
   glbinding/GLRegistryFlags.cpp  the flags and the extension-name table the recording uses
   tests/RegistryHandTables.inc   the hand-written tables' names that the registry knows
@@ -54,6 +56,11 @@ WINDOWS_NAMES = {"WGL_FONT_LINES", "WGL_FONT_POLYGONS", "WGL_SWAPMULTIPLE_MAX",
 # rule; LoadGLFunctions sets the flags from 1.3 on.
 HAND_VERSION_FLAGS = {(1, 0), (1, 1), (1, 2)}
 
+# A C file gets the one message of the layer's headers and nothing else.
+C_REFUSAL = ("#ifndef __cplusplus\n"
+             "#error \"QuendrilGL's headers are C++ (C++17); compile this file as C++\"\n"
+             "#else\n\n")
+C_REFUSAL_END = "\n#endif // __cplusplus\n"
 HEADER_NOTE = ("// Generated from the Khronos registry (%s)\n"
                "// by scripts/generate-registry.py; do not edit.\n// clang-format off\n")
 
@@ -85,6 +92,59 @@ def hand_entry_points(path):
         if entry and group:
             owners[entry.group(1)] = group
     return owners
+
+
+def hand_groups(path):
+    """The hand-written entry points of each group of EntryPoints.h: {"GLU": [names], ...}."""
+    groups = {}
+    group = None
+    for line in read(path).splitlines():
+        found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
+        if found:
+            group = groups.setdefault(found.group(1), [])
+            continue
+        entry = re.match(r"\s*X(?:Alias)?\([^,]+, (\w+),", line)
+        if entry and group is not None:
+            group.append(entry.group(1))
+    return groups
+
+
+def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, groups, owners):
+    """GLProgramNames.h: the names GL/gl.h, GL/glu.h and <windows.h> declare as functions, and
+    those GL/glext.h and GL/wglext.h declare under their prototype switches."""
+    def define(name):
+        return "#define %s QUENDRILGL_NAME(%s)\n" % (name, name)
+
+    core = unique([c for f in gl_features if (f[1], f[2]) in ((1, 0), (1, 1)) for c in f[3]])
+    missing = [c for c in core if owners.get(c) != "core"]
+    if missing:
+        sys.exit("generate-registry.py: OpenGL 1.0 and 1.1 functions without a variable in "
+                 "EntryPoints.h: " + ", ".join(missing))
+    windows = unique([c for f in wgl_features for c in f[3]])
+    out = ["// GL/gl.h: OpenGL 1.0 and 1.1\n"]
+    out += [define(c) for c in sorted(core)]
+    out.append("\n// GL/glu.h\n")
+    out += [define(c) for c in sorted(groups.get("GLU", []))]
+    out.append("\n// <windows.h>: the WGL functions of the layer (the rest stay the system's)\n")
+    for command in windows:
+        if command not in owners or command + "A" in windows and command + "W" not in windows:
+            continue
+        if command + "A" in windows and command + "W" in windows:
+            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
+            out.append("#ifdef UNICODE\n#define %s %sW\n#else\n#define %s %sA\n#endif\n" %
+                       ((command,) * 4))
+        else:
+            out.append(define(command))
+    taken = set(core) | set(windows)
+    extension = sorted((set(c for f in gl_features for c in f[3]) |
+                        set(c for e in gl_extensions for c in e[1])) - taken)
+    wgl = sorted(set(c for e in wgl_extensions for c in e[1]) - taken - set(extension))
+    out.append("\n#ifdef GL_GLEXT_PROTOTYPES\n")
+    out += [define(c) for c in extension]
+    out.append("#endif\n\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
+    out += [define(c) for c in wgl]
+    out.append("#endif\n")
+    return out
 
 
 def hand_extension_flags(path):
@@ -237,6 +297,7 @@ def generate(registry, source, registry_version):
     known_macros, known_types = hand_definitions(
         os.path.join(source, PUBLIC_HEADERS, "GLDefinitions.h"))
     owners = hand_entry_points(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
+    hand_lists = hand_groups(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
     hand_flags = hand_extension_flags(os.path.join(source, PUBLIC_HEADERS, "Properties.h"))
 
     gl_commands, gl_enums, gl_features, gl_extensions = parse_registry(
@@ -265,12 +326,22 @@ def generate(registry, source, registry_version):
     flag_names = [e[0] for e in gl_extensions] + [e[0] for e in wgl_extensions]
 
     # GLRegistry.h
-    out = [note, "#pragma once\n\n",
+    out = [note, "#pragma once\n\n", C_REFUSAL,
            "// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:\n"
            "// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per\n"
            "// function in namespace OpenGL, null until LoadGLFunctions finds it.\n\n",
            "#include \"GLDefinitions.h\"\n#include \"GLRegistryFlags.h\"\n\n"]
-    out.append("// Types\n")
+    # NOTE: GL/gl.h announces 1.1 and GL/glext.h the later ones; no header of the platform
+    # defines GL_VERSION_1_0.
+    out.append("// The versions, announced as GL/glext.h announces them\n")
+    out += ["#define GL_VERSION_%d_%d 1\n" % (f[1], f[2]) for f in gl_features
+            if (f[1], f[2]) != (1, 0) and "GL_VERSION_%d_%d" % (f[1], f[2]) not in defined]
+    date = re.search(r"\b(?:git)?(20\d{6})\b", registry_version)
+    if date:
+        out.append("\n// The registry's date, where GL/glext.h and GL/wglext.h give theirs\n"
+                   "#define GL_GLEXT_VERSION %s\n#define WGL_WGLEXT_VERSION %s\n" %
+                   (date.group(1), date.group(1)))
+    out.append("\n// Types\n")
     out += [line + "\n" for line in gl_types(gl_root, known_types)]
     out += [line + "\n" for line in wgl_types(wgl_root)]
     sections = ([(f[0], f[4]) for f in gl_features] + [(e[0], e[2]) for e in gl_extensions] +
@@ -295,12 +366,12 @@ def generate(registry, source, registry_version):
     out.append("\nnamespace OpenGL {\n\n")
     for command in variables:
         out.append("extern %s %s;\n" % (pfn_name(command), command))
-    out.append("\n} // namespace OpenGL\n")
+    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     registry_h = "".join(out)
 
     # GLRegistryFlags.h
     versions = [(f[1], f[2]) for f in gl_features]
-    out = [note, "#pragma once\n\n",
+    out = [note, "#pragma once\n\n", C_REFUSAL,
            "// One flag per OpenGL version from 1.3 and per extension of the registry, named like\n"
            "// it; LoadGLFunctions sets them for the current context, an unload clears them.\n\n",
            "namespace OpenGL {\n\n"]
@@ -311,7 +382,7 @@ def generate(registry, source, registry_version):
     for name in flag_names:
         if name not in hand_flags:
             out.append("extern bool %s;\n" % name)
-    out.append("\n} // namespace OpenGL\n")
+    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     flags_h = "".join(out)
 
     # GLRegistryFlags.cpp: the names in one table of open addressing.
@@ -402,7 +473,15 @@ def generate(registry, source, registry_version):
             out.append("HAND_OUTSIDE(%s)\n" % name)
     hand_inc = "".join(out)
 
+    out = [note, "#pragma once\n\n",
+           "// Every function name of the platform's GL headers as a macro for the layer's\n"
+           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines.\n\n"]
+    out += program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, hand_lists,
+                         owners)
+    program_h = "".join(out)
+
     return {
+        PUBLIC_HEADERS + "/GLProgramNames.h": program_h,
         PUBLIC_HEADERS + "/GLRegistry.h": registry_h,
         PUBLIC_HEADERS + "/GLRegistryFlags.h": flags_h,
         "glbinding/GLRegistryFlags.cpp": flags_cpp,

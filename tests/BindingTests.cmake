@@ -4,7 +4,7 @@ quendril_test(
   SOURCES BindingTestSupport.cpp BindingTestLoading.cpp BindingTestGroups.cpp
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
           BindingTestHeaderOrder.cpp BindingTestLookUp.cpp BindingTestRegistry.cpp
-          BindingTestThreads.cpp BindingTestContextRequests.cpp
+          BindingTestThreads.cpp BindingTestContextRequests.cpp BindingTestProgramNames.cpp
           ${PROJECT_SOURCE_DIR}/bench/PerNameScan.cpp
   LIBRARIES QuendrilGL::OpenGL gdi32 user32)
 # The per-name scan that the extension recording replaced, kept with the benchmarks.

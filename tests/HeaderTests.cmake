@@ -1,8 +1,9 @@
 # The public headers: each compiles on its own, the platform's GL headers after them are
 # harmless, and before them they are refused with a message that says why (a refusal is the
 # preprocessor's, so preprocessing alone shows it).
-set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h GLRegistryFlags.h)
-set(header_sources headers/HarmlessAfter.cpp)
+set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h
+                   GLRegistryFlags.h OpenGLProgram.h)
+set(header_sources headers/HarmlessAfter.cpp ported/NamesAreVariables.cpp)
 foreach(header IN LISTS public_headers)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/headers/Alone_${header}.cpp)
   file(WRITE ${source}.in "#include \"${header}\"\n")
@@ -43,7 +44,8 @@ if(NOT MSVC)
   endif()
   set(refusals "GL/gl.h\;GL/gl.h or GL/glu.h is already included"
                "GL/glu.h\;GL/gl.h or GL/glu.h is already included"
-               "GL/glext.h\;GL/glext.h is already included")
+               "GL/glext.h\;GL/glext.h is already included"
+               "GL/wglext.h\;GL/wglext.h is already included")
   foreach(refusal IN LISTS refusals)
     list(GET refusal 0 header)
     list(GET refusal 1 message)
@@ -57,4 +59,18 @@ if(NOT MSVC)
       Headers.Refused.${name} PROPERTIES PASS_REGULAR_EXPRESSION "#error \"?${message}"
                                          FAIL_REGULAR_EXPRESSION "No such file")
   endforeach()
+
+  # The definitions against the platform's GL headers as this compiler finds them, and a C file's
+  # one message.
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_Interpreter_FOUND)
+    set(header_scripts "SameAsPlatform\;PlatformHeadersTest.py" "RefusedInC\;CRefusalTest.py")
+    foreach(case IN LISTS header_scripts)
+      list(GET case 0 name)
+      list(GET case 1 script)
+      add_test(NAME Headers.${name}
+               COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} --include
+                       ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER} ${refusal_flags})
+    endforeach()
+  endif()
 endif()

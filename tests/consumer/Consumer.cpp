@@ -8,6 +8,10 @@
 #endif
 
 #include <cstdio>
+#include <cstring>
+
+// In ConsumerProgram.cpp, through OpenGLProgram.h's names.
+const GLubyte* CurrentVersionText();
 
 namespace {
 
@@ -52,6 +56,11 @@ int main() {
     return Fail("glGetString(GL_VERSION) gave no text");
   }
   std::printf("GL_VERSION: %s\n", reinterpret_cast<const char*>(version));
+  const GLubyte* programVersion = CurrentVersionText();
+  if (!programVersion || std::strcmp(reinterpret_cast<const char*>(programVersion),
+                                     reinterpret_cast<const char*>(version)) != 0) {
+    return Fail("OpenGLProgram.h's glGetString gave another text");
+  }
 
   OpenGL::DeactivateGLContext();
   OpenGL::DestroyGLContext(context);

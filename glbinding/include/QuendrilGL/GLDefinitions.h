@@ -1,5 +1,11 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file: the rest of every header of the layer is
+// skipped, so that no C++ construct after it adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // The GL and GLU types and the OpenGL 1.1, 1.2 and GLU 1.2 constants, global as the platform's
 // GL/gl.h and GL/glu.h have them, which this header replaces.
 
@@ -11,12 +17,17 @@
 #if defined(__gl_glext_h_) || defined(__glext_h_)
 #error "GL/glext.h is already included; its extension macros would hide OpenGL.h's extension flags"
 #endif
+#if defined(__wgl_wglext_h_) || defined(__wglext_h_)
+#error "GL/wglext.h is already included; its extension macros would hide OpenGL.h's extension flags"
+#endif
 #define __gl_h_
 #define __GL_H__
 #define __glu_h__
 #define __GLU_H__
-#define __gl_glext_h_
+#define __gl_glext_h_ 1
 #define __glext_h_
+#define __wgl_wglext_h_ 1
+#define __wglext_h_
 
 #include <windows.h>
 
@@ -51,6 +62,45 @@ typedef GLUtesselator GLUtriangulatorObj;
 
 // Every GLU callback is passed as this type and cast back by the library to its real form.
 typedef void(CALLBACK* GLUCallback)();
+
+// The callbacks' real forms, which programs cast their functions through.
+typedef void(CALLBACK* GLUquadricErrorProc)(GLenum);
+typedef void(CALLBACK* GLUtessBeginProc)(GLenum);
+typedef void(CALLBACK* GLUtessEdgeFlagProc)(GLboolean);
+typedef void(CALLBACK* GLUtessVertexProc)(void*);
+typedef void(CALLBACK* GLUtessEndProc)(void);
+typedef void(CALLBACK* GLUtessErrorProc)(GLenum);
+typedef void(CALLBACK* GLUtessCombineProc)(GLdouble[3], void* [4], GLfloat[4], void**);
+typedef void(CALLBACK* GLUtessBeginDataProc)(GLenum, void*);
+typedef void(CALLBACK* GLUtessEdgeFlagDataProc)(GLboolean, void*);
+typedef void(CALLBACK* GLUtessVertexDataProc)(void*, void*);
+typedef void(CALLBACK* GLUtessEndDataProc)(void*);
+typedef void(CALLBACK* GLUtessErrorDataProc)(GLenum, void*);
+typedef void(CALLBACK* GLUtessCombineDataProc)(GLdouble[3], void* [4], GLfloat[4], void**, void*);
+typedef void(CALLBACK* GLUnurbsErrorProc)(GLenum);
+
+// The function types GL/gl.h names that the registry does not have.
+typedef void(APIENTRY* PFNGLARRAYELEMENTARRAYEXTPROC)(GLenum mode, GLsizei count, const GLvoid* pi);
+typedef void(APIENTRY* PFNGLDRAWRANGEELEMENTSWINPROC)(GLenum mode, GLuint start, GLuint end,
+                                                      GLsizei count, GLenum type,
+                                                      const GLvoid* indices);
+typedef void(APIENTRY* PFNGLADDSWAPHINTRECTWINPROC)(GLint x, GLint y, GLsizei width,
+                                                    GLsizei height);
+
+// The versions these definitions cover, as GL/gl.h and GL/glu.h announce them; GLRegistry.h
+// announces the later ones as GL/glext.h does.
+#define GL_VERSION_1_1 1
+#define GLU_VERSION_1_1 1
+#define GLU_VERSION_1_2 1
+// NOTE: the one extension name of GL/gl.h that no flag bears, so it stays a macro as there.
+#define GL_WIN_draw_range_elements 1
+
+#ifndef APIENTRYP
+#define APIENTRYP APIENTRY*
+#endif
+#ifndef GLAPI
+#define GLAPI extern
+#endif
 
 // Accumulation operations
 #define GL_ACCUM 0x0100
@@ -758,7 +808,27 @@ typedef void(CALLBACK* GLUCallback)();
 #define GL_COLOR_TABLE_LUMINANCE_SIZE 0x80DE
 #define GL_COLOR_TABLE_INTENSITY_SIZE 0x80DF
 
+// Vendor extensions' names of GL/gl.h that the registry does not have
+#define GL_DOUBLE_EXT GL_DOUBLE
+#define GL_COLOR_TABLE_FORMAT_EXT 0x80D8
+#define GL_COLOR_TABLE_WIDTH_EXT 0x80D9
+#define GL_COLOR_TABLE_RED_SIZE_EXT 0x80DA
+#define GL_COLOR_TABLE_GREEN_SIZE_EXT 0x80DB
+#define GL_COLOR_TABLE_BLUE_SIZE_EXT 0x80DC
+#define GL_COLOR_TABLE_ALPHA_SIZE_EXT 0x80DD
+#define GL_COLOR_TABLE_LUMINANCE_SIZE_EXT 0x80DE
+#define GL_COLOR_TABLE_INTENSITY_SIZE_EXT 0x80DF
+#define GL_MAX_ELEMENTS_VERTICES_WIN 0x80E8
+#define GL_MAX_ELEMENTS_INDICES_WIN 0x80E9
+
 // GLU: booleans, strings and errors
+// NOTE: exactly as GL/glu.h has it, though its two casts look swapped (the wide text cast to
+// LPCSTR), so that a program that built with that header builds the same with this one.
+#ifdef UNICODE
+#define gluErrorStringWIN(errCode) ((LPCSTR)gluErrorUnicodeStringEXT(errCode))
+#else
+#define gluErrorStringWIN(errCode) ((LPCWSTR)gluErrorString(errCode))
+#endif
 #define GLU_FALSE 0
 #define GLU_TRUE 1
 #define GLU_VERSION 100800
@@ -879,3 +949,5 @@ typedef void(CALLBACK* GLUCallback)();
 #define GLU_NURBS_ERROR35 100285
 #define GLU_NURBS_ERROR36 100286
 #define GLU_NURBS_ERROR37 100287
+
+#endif // __cplusplus

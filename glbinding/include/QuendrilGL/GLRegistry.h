@@ -3,12 +3,39 @@
 // clang-format off
 #pragma once
 
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:
 // types and constants global as in GL/glext.h and GL/wglext.h, and one variable per
 // function in namespace OpenGL, null until LoadGLFunctions finds it.
 
 #include "GLDefinitions.h"
 #include "GLRegistryFlags.h"
+
+// The versions, announced as GL/glext.h announces them
+#define GL_VERSION_1_2 1
+#define GL_VERSION_1_3 1
+#define GL_VERSION_1_4 1
+#define GL_VERSION_1_5 1
+#define GL_VERSION_2_0 1
+#define GL_VERSION_2_1 1
+#define GL_VERSION_3_0 1
+#define GL_VERSION_3_1 1
+#define GL_VERSION_3_2 1
+#define GL_VERSION_3_3 1
+#define GL_VERSION_4_0 1
+#define GL_VERSION_4_1 1
+#define GL_VERSION_4_2 1
+#define GL_VERSION_4_3 1
+#define GL_VERSION_4_4 1
+#define GL_VERSION_4_5 1
+#define GL_VERSION_4_6 1
+
+// The registry's date, where GL/glext.h and GL/wglext.h give theirs
+#define GL_GLEXT_VERSION 20220505
+#define WGL_WGLEXT_VERSION 20220505
 
 // Types
 typedef int GLclampx;
@@ -11369,3 +11396,5 @@ extern PFNWGLWAITFORMSCOMLPROC wglWaitForMscOML;
 extern PFNWGLWAITFORSBCOMLPROC wglWaitForSbcOML;
 
 } // namespace OpenGL
+
+#endif // __cplusplus

@@ -1,5 +1,10 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // QuendrilGL: run-time binding to OpenGL, WGL and GLU on Windows. Include this header (as
 // <QuendrilGL/OpenGL.h> or "OpenGL.h") and link QuendrilGL::OpenGL; nothing else is linked.
 //
@@ -218,3 +223,5 @@ struct GLFailure {
 GLFailure LastGLFailure();
 
 } // namespace OpenGL
+
+#endif // __cplusplus

@@ -1,5 +1,10 @@
 #pragma once
 
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // What the OpenGL implementation says of itself: the flags its version and extension texts set
 // and the colour layout of its pixel formats. Nothing here needs the Windows headers, so this
 // part also builds and is tested on other hosts (PropertyRules.h, the layer's own, reads the
@@ -75,3 +80,5 @@ QUENDRILGL_GLU_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 #undef QUENDRILGL_DECLARE_EXTENSION_FLAG
 
 } // namespace OpenGL
+
+#endif // __cplusplus

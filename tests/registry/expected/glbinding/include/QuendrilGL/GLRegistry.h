@@ -3,12 +3,20 @@
 // clang-format off
 #pragma once
 
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:
 // types and constants global as in GL/glext.h and GL/wglext.h, and one variable per
 // function in namespace OpenGL, null until LoadGLFunctions finds it.
 
 #include "GLDefinitions.h"
 #include "GLRegistryFlags.h"
+
+// The versions, announced as GL/glext.h announces them
+#define GL_VERSION_1_5 1
+#define GL_VERSION_3_2 1
 
 // Types
 typedef char GLchar;
@@ -59,3 +67,5 @@ extern PFNGLSHADERSOURCEPROC glShaderSource;
 extern PFNWGLCREATECONTEXTATTRIBSARBPROC wglCreateContextAttribsARB;
 
 } // namespace OpenGL
+
+#endif // __cplusplus

@@ -3,6 +3,10 @@
 // clang-format off
 #pragma once
 
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
 // One flag per OpenGL version from 1.3 and per extension of the registry, named like
 // it; LoadGLFunctions sets them for the current context, an unload clears them.
 
@@ -15,3 +19,5 @@ extern bool GL_KHR_debug;
 extern bool WGL_ARB_create_context;
 
 } // namespace OpenGL
+
+#endif // __cplusplus

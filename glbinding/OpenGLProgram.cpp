@@ -1,0 +1,39 @@
+#include "OpenGLProgram.h"
+
+#include "LayerShared.h"
+
+// Defined here under its own name, not the program's macro for it.
+#undef gluErrorUnicodeStringEXT
+
+#include <string.h>
+
+namespace OpenGL {
+
+void ReportNullCall(const char* name) {
+  char message[256] = "QuendrilGL: ";
+  strncat(message, name ? name : "a function", 64);
+  strcat(message, " was called before it was loaded: call OpenGL::LoadGLLibraries() first, and "
+                  "OpenGL::LoadGLFunctions() for functions past OpenGL 1.1\n");
+  OutputDebugStringA(message);
+  HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD written = 0;
+  if (output == nullptr || output == INVALID_HANDLE_VALUE ||
+      !WriteFile(output, message, static_cast<DWORD>(strlen(message)), &written, nullptr)) {
+    MessageBoxA(nullptr, message, "QuendrilGL", MB_OK | MB_ICONERROR);
+  }
+  ExitProcess(70);
+}
+
+const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode) {
+  typedef const wchar_t*(APIENTRY * Function)(GLenum);
+  EnterLibraryLock();
+  PROC address =
+      GLULibraryHandle ? GetProcAddress(GLULibraryHandle, "gluErrorUnicodeStringEXT") : nullptr;
+  LeaveLibraryLock();
+  if (!address) {
+    return nullptr;
+  }
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address))(errorCode);
+}
+
+} // namespace OpenGL

@@ -1,0 +1,78 @@
+#pragma once
+
+// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
+#ifndef __cplusplus
+#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
+#else
+
+// For an existing program written against the platform's GL/gl.h, GL/glu.h, GL/glext.h and
+// GL/wglext.h: include this header in their place (before or after <windows.h>), add
+// OpenGL::LoadGLLibraries() before the first GL or WGL call, and, for anything past OpenGL 1.1,
+// OpenGL::LoadGLFunctions() once the program's context is current. The rest of the code
+// compiles unchanged and nothing is linked but the layer.
+//
+// What it does: every function that GL/gl.h and GL/glu.h declare, and each WGL function of
+// <windows.h> (wglCreateContext, wglMakeCurrent, SetPixelFormat and the other names that
+// <windows.h> itself declares), is a macro for the layer's variable of that name: glBegin is
+// OpenGL::glBegin. The functions of GL/glext.h and GL/wglext.h become such macros only when the
+// program defines GL_GLEXT_PROTOTYPES or WGL_WGLEXT_PROTOTYPES before this header, as those
+// headers declare them only then; without it a program's own pointers for extension functions
+// (PFNGLACTIVETEXTUREARBPROC glActiveTextureARB, filled by wglGetProcAddress) are untouched.
+// Every type and constant of those headers is defined as they define it (OpenGL.h).
+//
+// What it costs: the names are macros (about 400, and about 3,200 with both prototype
+// switches), so nothing else in the program may bear one: a member, parameter or local variable
+// named glBegin no longer compiles, nor does OpenGL::glBegin after this header. Each
+// call goes through a variable, as a call linked to OpenGL32 goes through the import table.
+//
+// NOTE: every variable is null until LoadGLLibraries (or, past OpenGL 1.1, LoadGLFunctions)
+// fills it, so a GL call before the load jumps to address 0 and the program crashes without a
+// word. Define QUENDRILGL_CHECK_CALLS before this header (best for the whole program, on the
+// compiler's command line) to find such a call: each use of a name then checks its variable,
+// and a call through a null one writes "QuendrilGL: glClear was called before it was loaded"
+// to standard error (in a message box when there is none) and ends the program with exit code
+// 70. Without it the names are the variables themselves, with no check and no cost.
+
+#include "OpenGL.h"
+
+namespace OpenGL {
+
+// Writes which function was called through its null variable and ends the program (code 70).
+[[noreturn]] void ReportNullCall(const char* name);
+
+// GL/glu.h's one function that has no variable: GLU's own export, looked up at each call; null
+// when no library is loaded or the GLU library lacks it.
+const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode);
+
+#ifdef QUENDRILGL_CHECK_CALLS
+template <auto* Variable>
+inline const char* NullCallName = nullptr;
+
+template <auto* Variable, typename Result, typename... Parameters>
+Result APIENTRY NullCall(Parameters...) {
+  ReportNullCall(NullCallName<Variable>);
+}
+
+// The variable's function, or one of the same type that reports the name when it is called.
+template <auto* Variable, typename Result, typename... Parameters>
+auto CheckedEntryPoint(Result(APIENTRY* function)(Parameters...), const char* name)
+    -> Result(APIENTRY*)(Parameters...) {
+  if (function) {
+    return function;
+  }
+  NullCallName<Variable> = name;
+  return NullCall<Variable, Result, Parameters...>;
+}
+
+#define QUENDRILGL_NAME(name) (::OpenGL::CheckedEntryPoint<&::OpenGL::name>(::OpenGL::name, #name))
+#else
+#define QUENDRILGL_NAME(name) ::OpenGL::name
+#endif
+
+} // namespace OpenGL
+
+#include "GLProgramNames.h"
+
+#define gluErrorUnicodeStringEXT ::OpenGL::gluErrorUnicodeStringEXT
+
+#endif // __cplusplus

@@ -1,0 +1,62 @@
+# Small programs written as programs for OpenGL32 and GLU32 are, each built twice from one
+# source: linked to the system's libraries, and on the layer with only the include lines
+# changed and the load added (ON_THE_LAYER). Both draw under Wine with the real libraries and
+# their pictures must be equal. A driver on the host runs them (an executable target would be
+# run through the cross-compiling emulator).
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(STATUS "python3 was not found: the ported programs' tests are not built")
+  return()
+endif()
+
+function(ported_program name source)
+  cmake_parse_arguments(PORTED "LAYER" "" "DEFINITIONS" ${ARGN})
+  add_executable(${name} ported/${source}.cpp ported/Picture.h)
+  target_compile_definitions(${name} PRIVATE ${PORTED_DEFINITIONS})
+  # NOTE: such programs cast wglGetProcAddress's PROC straight to the function's type, as they
+  # are written; GCC's -Wextra warns of that cast.
+  if(NOT MSVC)
+    target_compile_options(${name} PRIVATE -Wno-cast-function-type)
+  endif()
+  if(PORTED_LAYER)
+    target_compile_definitions(${name} PRIVATE ON_THE_LAYER)
+    target_link_libraries(${name} PRIVATE QuendrilGL::OpenGL)
+  else()
+    target_link_libraries(${name} PRIVATE opengl32 glu32 gdi32)
+  endif()
+endfunction()
+
+# Each case: the test's name, the source, and the definitions of the layer's build.
+set(ported_cases "Gears\;Gears" "BitmapFonts\;BitmapFonts" "Quadrics\;Quadrics"
+                 "Multitexture\;Multitexture"
+                 "MultitexturePrototypes\;Multitexture\;GL_GLEXT_PROTOTYPES"
+                 "GearsChecked\;Gears\;QUENDRILGL_CHECK_CALLS"
+                 "QuadricsChecked\;Quadrics\;QUENDRILGL_CHECK_CALLS")
+foreach(case IN LISTS ported_cases)
+  list(GET case 0 name)
+  list(GET case 1 source)
+  set(definitions)
+  list(LENGTH case fields)
+  if(fields GREATER 2)
+    list(GET case 2 definitions)
+  endif()
+  if(NOT TARGET Ported${source}System)
+    ported_program(Ported${source}System ${source})
+  endif()
+  ported_program(Ported${name}Layer ${source} LAYER DEFINITIONS ${definitions})
+  add_test(NAME Ported.${name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py pictures
+                   --runner ${CMAKE_CROSSCOMPILING_EMULATOR} --system
+                   $<TARGET_FILE:Ported${source}System> --layer $<TARGET_FILE:Ported${name}Layer>)
+  set_tests_properties(Ported.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+endforeach()
+
+# With the check of calls, a call before the load names the function and ends the program.
+add_executable(PortedNullCall ported/NullCall.cpp)
+target_link_libraries(PortedNullCall PRIVATE QuendrilGL::OpenGL)
+foreach(function glClear SetPixelFormat gluNewQuadric glActiveTextureARB)
+  add_test(NAME Ported.NullCall.${function}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py nullcall
+                   --runner ${CMAKE_CROSSCOMPILING_EMULATOR} --program $<TARGET_FILE:PortedNullCall>
+                   --name ${function})
+endforeach()
