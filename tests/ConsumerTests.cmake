@@ -11,16 +11,19 @@ set(consumer_driver
     -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR} -DPACKAGE_VERSION=${QuendrilGL_VERSION})
 set(consumer_script -P ${CMAKE_CURRENT_SOURCE_DIR}/RunConsumer.cmake)
 
-add_test(NAME Consumer.Embedded COMMAND ${consumer_driver} -DSTEP=Embedded ${consumer_script})
-set_tests_properties(Consumer.Embedded PROPERTIES TIMEOUT 300)
+quendril_add_test(Consumer.Embedded
+  COMMAND ${consumer_driver} -DSTEP=Embedded ${consumer_script}
+  PROPERTIES TIMEOUT 300)
 
 # The package's tests only where this build installs it.
 if(QUENDRILGL_INSTALL)
-  add_test(NAME Consumer.Install COMMAND ${consumer_driver} -DSTEP=Install ${consumer_script})
-  add_test(NAME Consumer.Installed COMMAND ${consumer_driver} -DSTEP=Installed ${consumer_script})
-  add_test(NAME Consumer.OtherMajorRefused COMMAND ${consumer_driver} -DSTEP=OtherMajor
-                                                  ${consumer_script})
-  set_tests_properties(Consumer.Install PROPERTIES FIXTURES_SETUP QuendrilGLPackage TIMEOUT 60)
-  set_tests_properties(Consumer.Installed Consumer.OtherMajorRefused
-                       PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+  quendril_add_test(Consumer.Install
+    COMMAND ${consumer_driver} -DSTEP=Install ${consumer_script}
+    PROPERTIES FIXTURES_SETUP QuendrilGLPackage TIMEOUT 60)
+  quendril_add_test(Consumer.Installed
+    COMMAND ${consumer_driver} -DSTEP=Installed ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+  quendril_add_test(Consumer.OtherMajorRefused
+    COMMAND ${consumer_driver} -DSTEP=OtherMajor ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
 endif()

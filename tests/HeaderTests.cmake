@@ -50,14 +50,13 @@ if(NOT MSVC)
     list(GET refusal 0 header)
     list(GET refusal 1 message)
     string(REPLACE "/" "_" name ${header})
-    add_test(NAME Headers.Refused.${name}
-             COMMAND ${CMAKE_CXX_COMPILER} ${refusal_flags} -std=c++17 -E
-                     -I${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -DREFUSED_HEADER=<${header}>
-                     ${CMAKE_CURRENT_SOURCE_DIR}/headers/RefusedBefore.cpp -o
-                     ${CMAKE_CURRENT_BINARY_DIR}/headers/Refused_${name}.i)
-    set_tests_properties(
-      Headers.Refused.${name} PROPERTIES PASS_REGULAR_EXPRESSION "#error \"?${message}"
-                                         FAIL_REGULAR_EXPRESSION "No such file")
+    quendril_add_test(Headers.Refused.${name}
+      COMMAND ${CMAKE_CXX_COMPILER} ${refusal_flags} -std=c++17 -E
+              -I${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -DREFUSED_HEADER=<${header}>
+              ${CMAKE_CURRENT_SOURCE_DIR}/headers/RefusedBefore.cpp -o
+              ${CMAKE_CURRENT_BINARY_DIR}/headers/Refused_${name}.i
+      PROPERTIES PASS_REGULAR_EXPRESSION "#error \"?${message}" FAIL_REGULAR_EXPRESSION
+              "No such file")
   endforeach()
 
   # The definitions against the platform's GL headers as this compiler finds them, and a C file's
@@ -68,9 +67,10 @@ if(NOT MSVC)
     foreach(case IN LISTS header_scripts)
       list(GET case 0 name)
       list(GET case 1 script)
-      add_test(NAME Headers.${name}
-               COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} --include
-                       ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER} ${refusal_flags})
+      quendril_add_test(Headers.${name}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} --include
+                ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER}
+                ${refusal_flags})
     endforeach()
   endif()
 endif()

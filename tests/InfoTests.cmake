@@ -13,14 +13,15 @@ if(CMAKE_CROSSCOMPILING)
   list(APPEND info_cases WithoutLibraries Depth8Display)
 endif()
 foreach(case IN LISTS info_cases)
-  add_test(NAME Info.${case}
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/InfoTest.py ${case}
-                   --tool $<TARGET_FILE:QuendrilGLInfo> --source ${PROJECT_SOURCE_DIR}
-                   --fixtures ${BINDING_FIXTURE_ROOT} --runner ${CMAKE_CROSSCOMPILING_EMULATOR})
-  set_tests_properties(Info.${case} PROPERTIES TIMEOUT 300)
+  # NOTE: Wine's desktop process may start on the depth-8 display and end with it; nothing else
+  # may run then.
+  set(serial FALSE)
+  if(case STREQUAL "Depth8Display")
+    set(serial TRUE)
+  endif()
+  quendril_add_test(Info.${case}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/InfoTest.py ${case} --tool
+            $<TARGET_FILE:QuendrilGLInfo> --source ${PROJECT_SOURCE_DIR} --fixtures
+            ${BINDING_FIXTURE_ROOT} --runner ${CMAKE_CROSSCOMPILING_EMULATOR}
+    PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial})
 endforeach()
-# NOTE: Wine's desktop process may start on the depth-8 display and end with it; nothing else
-# may run then.
-if(CMAKE_CROSSCOMPILING)
-  set_tests_properties(Info.Depth8Display PROPERTIES RUN_SERIAL TRUE)
-endif()

@@ -44,19 +44,19 @@ foreach(case IN LISTS ported_cases)
     ported_program(Ported${source}System ${source})
   endif()
   ported_program(Ported${name}Layer ${source} LAYER DEFINITIONS ${definitions})
-  add_test(NAME Ported.${name}
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py pictures
-                   --runner ${CMAKE_CROSSCOMPILING_EMULATOR} --system
-                   $<TARGET_FILE:Ported${source}System> --layer $<TARGET_FILE:Ported${name}Layer>)
-  set_tests_properties(Ported.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+  quendril_add_test(Ported.${name}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py pictures --runner
+            ${CMAKE_CROSSCOMPILING_EMULATOR} --system $<TARGET_FILE:Ported${source}System> --layer
+            $<TARGET_FILE:Ported${name}Layer>
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 endforeach()
 
 # With the check of calls, a call before the load names the function and ends the program.
 add_executable(PortedNullCall ported/NullCall.cpp)
 target_link_libraries(PortedNullCall PRIVATE QuendrilGL::OpenGL)
 foreach(function glClear SetPixelFormat gluNewQuadric glActiveTextureARB)
-  add_test(NAME Ported.NullCall.${function}
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py nullcall
-                   --runner ${CMAKE_CROSSCOMPILING_EMULATOR} --program $<TARGET_FILE:PortedNullCall>
-                   --name ${function})
+  quendril_add_test(Ported.NullCall.${function}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PortedProgramTest.py nullcall --runner
+            ${CMAKE_CROSSCOMPILING_EMULATOR} --program $<TARGET_FILE:PortedNullCall> --name
+            ${function})
 endforeach()

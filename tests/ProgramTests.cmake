@@ -16,19 +16,19 @@ target_compile_definitions(ProgramTest PRIVATE FIXTURE_ROOT="${binding_fixture_r
 # They share the one display and find windows by class and caption: one at a time.
 foreach(case IN ITEMS OpensItsWindow GoesOnAfterKeys EndsWithZeroWhenClosed
                       TellsAndEndsWithZeroWhenItsClassCannotBeRegistered)
-  add_test(NAME Program.${case} COMMAND ProgramTest --gtest_filter=Program.${case}*)
-  set_tests_properties(Program.${case} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+  quendril_add_test(Program.${case}
+    COMMAND ProgramTest --gtest_filter=Program.${case}*
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 endforeach()
-add_test(NAME ProgramWithFakeLibraries COMMAND ProgramTest
-                                               --gtest_filter=ProgramWithFakeLibraries.*)
-set_tests_properties(ProgramWithFakeLibraries PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+quendril_add_test(ProgramWithFakeLibraries
+  COMMAND ProgramTest --gtest_filter=ProgramWithFakeLibraries.*
+  PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 
 # Wine's own GL and GLU libraries made unloadable; no OpenGL.DLL or GLU.DLL is beside the
 # program. Wine's comma form keeps the value free of the ';' that CMake lists split on.
 if(CMAKE_CROSSCOMPILING)
-  add_test(NAME ProgramWithoutLibraries COMMAND ProgramTest
-                                                --gtest_filter=ProgramWithoutLibraries.*)
-  set_tests_properties(
-    ProgramWithoutLibraries PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
-                                       ENVIRONMENT "WINEDLLOVERRIDES=opengl32,glu32,mscoree,mshtml=")
+  quendril_add_test(ProgramWithoutLibraries
+    COMMAND ProgramTest --gtest_filter=ProgramWithoutLibraries.*
+    ENVIRONMENT "WINEDLLOVERRIDES=opengl32,glu32,mscoree,mshtml="
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 endif()

@@ -2,4 +2,4 @@
 quendril_test(SceneTest SOURCES SceneTest.cpp BindingTestSupport.cpp LIBRARIES demo gdi32 user32)
 target_compile_definitions(SceneTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 add_dependencies(SceneTest BindingFixtures)
-add_test(NAME Scene COMMAND SceneTest)
+quendril_add_test(Scene COMMAND SceneTest)

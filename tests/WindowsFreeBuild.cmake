@@ -12,6 +12,7 @@ set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
 set(source ${PROJECT_SOURCE_DIR})
 
 enable_testing()
+include(${source}/tests/TestRegistration.cmake)
 
 # Unit tests: GoogleTest from Debian's source package, built with the same sanitizers.
 set(QUENDRIL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
@@ -22,40 +23,41 @@ foreach(library gtest gtest_main)
   target_compile_options(${library} PRIVATE -Wno-error ${sanitizers})
 endforeach()
 
-add_executable(PropertiesTest ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
-                              ${source}/tests/BindingTestProperties.cpp ${source}/tests/RotationTest.cpp)
-target_include_directories(PropertiesTest PRIVATE ${source}/glbinding/include/QuendrilGL ${source}/glbinding
-                                                  ${source}/app)
+add_executable(
+  PropertiesTest ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
+                 ${source}/tests/BindingTestProperties.cpp ${source}/tests/RotationTest.cpp)
+target_include_directories(PropertiesTest PRIVATE ${source}/glbinding/include/QuendrilGL
+                                                  ${source}/glbinding ${source}/app)
 target_compile_options(PropertiesTest PRIVATE ${sanitizers})
 target_link_options(PropertiesTest PRIVATE ${sanitizers})
 target_link_libraries(PropertiesTest PRIVATE gtest_main)
-add_test(NAME Properties COMMAND PropertiesTest)
-set_tests_properties(Properties PROPERTIES ENVIRONMENT
-                     "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+quendril_add_test(Properties
+  COMMAND PropertiesTest
+  ENVIRONMENT ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 
 # Fuzzers: each compares the code under test with a plain reference of its own. Every input
 # that once failed stays in its corpus under tests/corpus/ and is replayed at every run.
 set(QUENDRIL_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the tests")
 foreach(target VersionText ExtensionList PaletteEntries)
-  add_executable(Fuzz${target} ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
-                               ${source}/tests/Fuzz${target}.cpp)
+  add_executable(
+    Fuzz${target} ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
+                  ${source}/tests/Fuzz${target}.cpp)
   target_include_directories(Fuzz${target} PRIVATE ${source}/glbinding/include/QuendrilGL
                                                    ${source}/glbinding)
   target_compile_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined
                                                -fno-sanitize-recover=all)
   target_link_options(Fuzz${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-  add_test(NAME Fuzz.${target}
-           COMMAND ${source}/scripts/fuzz-run $<TARGET_FILE:Fuzz${target}>
-                   ${source}/tests/corpus/${target} ${CMAKE_BINARY_DIR}/fuzz/${target}
-                   ${QUENDRIL_FUZZ_SECONDS})
-  set_tests_properties(Fuzz.${target} PROPERTIES TIMEOUT 600)
+  quendril_add_test(Fuzz.${target}
+    COMMAND ${source}/scripts/fuzz-run $<TARGET_FILE:Fuzz${target}> ${source}/tests/corpus/${target}
+            ${CMAKE_BINARY_DIR}/fuzz/${target} ${QUENDRIL_FUZZ_SECONDS}
+    PROPERTIES TIMEOUT 600)
 endforeach()
 
 # The registry's generator on a fixture registry of its own, and the committed generated files
 # against what the installed registry (Debian's khronos-api) gives today.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 foreach(case fixture current)
-  add_test(NAME Registry.${case} COMMAND ${Python3_EXECUTABLE}
-                                         ${source}/tests/RegistryGeneratorTest.py ${case}
-                                         --source ${source})
+  quendril_add_test(Registry.${case}
+    COMMAND ${Python3_EXECUTABLE} ${source}/tests/RegistryGeneratorTest.py ${case} --source
+            ${source})
 endforeach()
