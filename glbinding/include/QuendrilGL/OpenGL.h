@@ -21,6 +21,11 @@
 // display needs), ActivateGLContext makes it current, DeactivateGLContext and DestroyGLContext
 // end it. The first context after a load records the flags; functions past OpenGL 1.2 and of
 // the registry's extensions are ready after LoadGLFunctions() with a context current.
+// CreateGLContextFor(dc, request) makes a context of a chosen version, profile and pixel format
+// (GLContextRequest's defaults: 3.3 core); SetSwapInterval sets vertical sync.
+//
+// Failures. An operation that fails answers false or 0 and changes nothing else it names;
+// LastGLFailure() then says why (the file, the call, the driver's refusal, with its code).
 //
 // Flags. GLVersion_1_0 ... GLVersion_4_6, GLUVersion_1_1, GLUVersion_1_2 and one bool per
 // extension, named like it (GL_EXT_bgra, WGL_ARB_create_context): false until a context has
@@ -36,7 +41,9 @@
 // are variables here too: write OpenGL::wglCreateContext outside the namespace.
 //
 // Other GL headers. This header declares every GL type and constant itself; <GL/gl.h>,
-// <GL/glu.h> or <GL/glext.h> included before it is refused, and after it they are empty.
+// <GL/glu.h>, <GL/glext.h> or <GL/wglext.h> included before it is refused, and after it they are
+// empty. A program written for them includes <QuendrilGL/OpenGLProgram.h> instead, which makes
+// each function name a macro for the layer's variable.
 
 // It refuses the platform's GL headers included before and makes later ones empty.
 #include "GLDefinitions.h"
@@ -86,8 +93,9 @@ extern int LastPixelFormat;
 // another pair, only while no other thread calls through a variable.
 
 // Loads "OpenGL.DLL" and "GLU.DLL", else "OpenGL32.DLL" and "GLU32.DLL", unless a pair is
-// loaded already. True when both libraries of a pair are loaded. Any thread (the lock): of two
-// at once, one loads and the other finds that pair.
+// loaded already. True when both libraries of a pair are loaded; false, with every variable
+// null and each file's reason in LastGLFailure, when no pair serves. Any thread (the lock): of
+// two at once, one loads and the other finds that pair.
 bool LoadGLLibraries();
 // A pair is taken only when its GL library has what a context needs (wglChoosePixelFormat,
 // wglDescribePixelFormat, wglGetPixelFormat, wglCreateContext, wglMakeCurrent, wglDeleteContext
