@@ -469,9 +469,9 @@ def case_depth_8_display(options):
     expect(facts(found["Display"]).get("bits per pixel") == "8", "bits per pixel not 8")
     # No core-profile context either, which is no failure of its own.
     core = facts(found["Core profile"])
-    expect(core == {"context": "no", "error": core.get("error"),
-                    "reason": "no pixel format offers OpenGL on this 8-bit display"},
-           "core section %s" % core)
+    expect(sorted(core) == ["context", "error", "reason"] and core["context"] == "no" and
+           core["reason"] == "no pixel format offers OpenGL on this 8-bit display" and
+           core["error"].isdigit(), "core section %s" % core)
     expect(len(text_flags(out)) == len(declared_flags(options)), "the flags are not printed")
 
 
