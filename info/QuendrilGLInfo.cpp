@@ -1,6 +1,7 @@
 // QuendrilGLInfo: what this machine's OpenGL offers, as the binding layer sees it. Loads the
 // libraries, makes a context on a hidden window and prints the libraries, the implementation's
-// texts, the flags, the entry points found and the pixel formats, as text or as one JSON document.
+// texts and limits, the highest core-profile context, the flags, the entry points found and the
+// pixel formats, as text or as one JSON document.
 
 #include "OpenGL.h"
 #include "PropertyRules.h"
@@ -27,20 +28,15 @@ enum ExitCode {
 // More formats than any display offers; a driver that claims more is not asked for the rest.
 const int FormatListCap = 4096;
 
-// What the layer demands of a GL library before it takes a pair (of a GLU library: any GLU
-// function), asked here to say why a pair whose files both load was not taken.
-const char* const ContextFunctions[] = {
-    "wglChoosePixelFormat", "wglDescribePixelFormat", "wglGetPixelFormat", "wglCreateContext",
-    "wglMakeCurrent",       "wglDeleteContext",       "glGetString"};
-
 // The layer's two pairs, in the order it tries them.
 const char* const PairNames[2][2] = {{"OpenGL.DLL", "GLU.DLL"}, {"OpenGL32.DLL", "GLU32.DLL"}};
 
-// Why one file of a pair that did not load cannot be loaded; error 0 when it loads alone.
+// Why a pair was not taken, as the layer recorded it: per file the system's message, or what a
+// file that loads lacks; error 0 when both load.
 struct LoadFailure {
-  const char* file;
+  int pair;
   DWORD error;
-  std::string message;
+  std::string reason;
 };
 
 struct EntryGroup {
@@ -53,6 +49,9 @@ struct EntryGroup {
 struct PixelFormat {
   int index;
   PIXELFORMATDESCRIPTOR description;
+  // From wglGetPixelFormatAttribivARB; -1 where the driver does not say.
+  int samples;
+  int sRGB;
 };
 
 struct Flag {
@@ -106,6 +105,75 @@ EntryGroup ReachableGroup;
 int ExportedCount = 0;
 int ExtensionFormat = 0;
 
+// An implementation limit: the number of values glGetIntegerv gives for it, the version from
+// which it exists (major * 10 + minor), and whether the core profile removed it.
+struct Limit {
+  const char* name;
+  GLenum value;
+  int count;
+  int since;
+  bool compatibilityOnly;
+};
+
+const Limit Limits[] = {
+    {"GL_MAX_TEXTURE_SIZE", GL_MAX_TEXTURE_SIZE, 1, 10, false},
+    {"GL_MAX_VIEWPORT_DIMS", GL_MAX_VIEWPORT_DIMS, 2, 10, false},
+    {"GL_MAX_LIGHTS", GL_MAX_LIGHTS, 1, 10, true},
+    {"GL_MAX_CLIP_PLANES", GL_MAX_CLIP_PLANES, 1, 10, true},
+    {"GL_MAX_MODELVIEW_STACK_DEPTH", GL_MAX_MODELVIEW_STACK_DEPTH, 1, 10, true},
+    {"GL_MAX_ATTRIB_STACK_DEPTH", GL_MAX_ATTRIB_STACK_DEPTH, 1, 10, true},
+    {"GL_MAX_3D_TEXTURE_SIZE", GL_MAX_3D_TEXTURE_SIZE, 1, 12, false},
+    {"GL_MAX_ELEMENTS_VERTICES", GL_MAX_ELEMENTS_VERTICES, 1, 12, false},
+    {"GL_MAX_ELEMENTS_INDICES", GL_MAX_ELEMENTS_INDICES, 1, 12, false},
+    {"GL_MAX_CUBE_MAP_TEXTURE_SIZE", GL_MAX_CUBE_MAP_TEXTURE_SIZE, 1, 13, false},
+    {"GL_MAX_TEXTURE_UNITS", GL_MAX_TEXTURE_UNITS, 1, 13, true},
+    {"GL_MAX_VERTEX_ATTRIBS", GL_MAX_VERTEX_ATTRIBS, 1, 20, false},
+    {"GL_MAX_TEXTURE_IMAGE_UNITS", GL_MAX_TEXTURE_IMAGE_UNITS, 1, 20, false},
+    {"GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 1, 20, false},
+    {"GL_MAX_VERTEX_UNIFORM_COMPONENTS", GL_MAX_VERTEX_UNIFORM_COMPONENTS, 1, 20, false},
+    {"GL_MAX_FRAGMENT_UNIFORM_COMPONENTS", GL_MAX_FRAGMENT_UNIFORM_COMPONENTS, 1, 20, false},
+    {"GL_MAX_DRAW_BUFFERS", GL_MAX_DRAW_BUFFERS, 1, 20, false},
+    {"GL_MAX_SAMPLES", GL_MAX_SAMPLES, 1, 30, false},
+    {"GL_MAX_RENDERBUFFER_SIZE", GL_MAX_RENDERBUFFER_SIZE, 1, 30, false},
+    {"GL_MAX_COLOR_ATTACHMENTS", GL_MAX_COLOR_ATTACHMENTS, 1, 30, false},
+    {"GL_MAX_ARRAY_TEXTURE_LAYERS", GL_MAX_ARRAY_TEXTURE_LAYERS, 1, 30, false},
+    {"GL_MAX_CLIP_DISTANCES", GL_MAX_CLIP_DISTANCES, 1, 30, false},
+    {"GL_MAX_UNIFORM_BLOCK_SIZE", GL_MAX_UNIFORM_BLOCK_SIZE, 1, 31, false},
+    {"GL_MAX_UNIFORM_BUFFER_BINDINGS", GL_MAX_UNIFORM_BUFFER_BINDINGS, 1, 31, false},
+    {"GL_MAX_TEXTURE_BUFFER_SIZE", GL_MAX_TEXTURE_BUFFER_SIZE, 1, 31, false},
+    {"GL_MAX_GEOMETRY_OUTPUT_VERTICES", GL_MAX_GEOMETRY_OUTPUT_VERTICES, 1, 32, false},
+    {"GL_MAX_TESS_GEN_LEVEL", GL_MAX_TESS_GEN_LEVEL, 1, 40, false},
+    {"GL_MAX_VERTEX_ATTRIB_BINDINGS", GL_MAX_VERTEX_ATTRIB_BINDINGS, 1, 43, false},
+    {"GL_MAX_COMPUTE_SHARED_MEMORY_SIZE", GL_MAX_COMPUTE_SHARED_MEMORY_SIZE, 1, 43, false},
+};
+
+struct LimitValue {
+  const char* name;
+  std::vector<int> values;
+};
+
+std::vector<LimitValue> CompatibilityLimits;
+
+// The highest core-profile context the driver gives, made on a window of its own (the first
+// window's pixel format is set for good), or why there is none.
+struct CoreContext {
+  bool tried;
+  bool made;
+  std::string failure;
+  DWORD failureCode;
+  DriverText version;
+  DriverText renderer;
+  DriverText shadingLanguage;
+  int major;
+  int minor;
+  int profileMask;
+  int flags;
+  int extensionCount;
+  std::vector<LimitValue> limits;
+};
+
+CoreContext Core = {};
+
 int ExitStatus = ExitSuccess;
 std::string ExitMessage;
 
@@ -145,14 +213,21 @@ void PrintHelp() {
   std::fputs(
       "Loads OpenGL and GLU through the Quendril binding layer, makes a rendering context on a\n"
       "hidden window and prints what it learns, in sections:\n"
-      "  Libraries       the pair loaded, each library's path, why a pair failed, per file\n"
+      "  Libraries       the pair loaded, each library's path; for a pair that failed, the\n"
+      "                  layer's record of why (per file) and its error code\n"
       "  Display         bits per pixel, pixel formats offered, the format chosen\n"
       "  Implementation  GL_VENDOR, GL_RENDERER, GL_VERSION and its numbers, GL_EXTENSIONS,\n"
       "                  GLU_VERSION, GLU_EXTENSIONS\n"
+      "  Limits (compatibility)  the implementation limits of that context\n"
+      "  Core profile    the highest core-profile context the driver gives: its version,\n"
+      "                  renderer, GLSL version, profile mask, flags and extension count, or\n"
+      "                  why there is none (no failure of the program)\n"
+      "  Limits (core)   the limits that exist in the core profile\n"
       "  Flags           each version and extension flag, as name yes|no\n"
       "  Entry points    per group how many are set and which are not; the OpenGL 1.2\n"
       "                  functions found by LookUpGLFunction\n"
-      "  Pixel formats   one row per format; * marks the one chosen\n"
+      "  Pixel formats   one row per format; * marks the one chosen; samples and srgb come\n"
+      "                  from WGL_ARB_pixel_format where offered, else -\n"
       "  Context         after LoadGLFunctions: GL_SHADING_LANGUAGE_VERSION, the profile and\n"
       "                  the context's flags, the version flags from GLVersion_1_3\n"
       "  Versions        per OpenGL version, how many of its functions are set, which are not\n"
@@ -239,62 +314,24 @@ std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
   return message.empty() ? "error " + std::to_string(error) : message;
 }
 
-// NOTE: the layer keeps no record of why a load failed, so each file is loaded once more here
-// with the layer's own search, and freed again at once.
-void NoteLoadFailure(const char* file) {
-  const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
-  HMODULE library = LoadLibraryExA(file, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
-  DWORD error = library ? 0 : GetLastError();
-  if (!library && error == ERROR_INVALID_PARAMETER) {
-    library = LoadLibraryA(file);
-    error = library ? 0 : GetLastError();
-  }
-  SetErrorMode(previousErrorMode);
-  std::string message = error ? ErrorMessage(error, file) : std::string("loads alone");
-  if (library) {
-    const bool isGL = LoadFailures.size() % 2 == 0;
-    std::string lacking;
-    if (isGL) {
-      for (const char* name : ContextFunctions) {
-        if (!GetProcAddress(library, name)) {
-          lacking += " " + std::string(name);
-        }
-      }
-    } else {
-      bool anyGLU = false;
-#define NOTE_GLU_EXPORT(Result, Name, Parameters)                                                  \
-  anyGLU = anyGLU || GetProcAddress(library, #Name) != nullptr;
-      QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_EXPORT)
-#undef NOTE_GLU_EXPORT
-      if (!anyGLU) {
-        lacking = " every GLU function";
-      }
-    }
-    if (!lacking.empty()) {
-      message = "loads, but lacks" + lacking;
-    }
-    FreeLibrary(library);
-  }
-  LoadFailures.push_back({file, error, message});
-}
-
 std::string ModulePath(HMODULE library) {
   char path[MAX_PATH * 2] = "";
   const DWORD length = GetModuleFileNameA(library, path, sizeof path);
   return std::string(path, length);
 }
 
+// Pair by pair, in LoadGLLibraries' order: its record of a pair that failed is cleared again
+// when the next one loads.
 void LoadLibraries() {
-  if (OpenGL::LoadGLLibraries()) {
-    HMODULE first = GetModuleHandleA(PairNames[0][0]);
-    LoadedPair = first && first == OpenGL::GLLibraryHandle ? 0 : 1;
-    GLLibraryPath = ModulePath(OpenGL::GLLibraryHandle);
-    GLULibraryPath = ModulePath(OpenGL::GLULibraryHandle);
-  }
-  const int failedPairs = LoadedPair < 0 ? 2 : LoadedPair;
-  for (int pair = 0; pair < failedPairs; ++pair) {
-    NoteLoadFailure(PairNames[pair][0]);
-    NoteLoadFailure(PairNames[pair][1]);
+  for (int pair = 0; pair < 2 && LoadedPair < 0; ++pair) {
+    if (OpenGL::LoadGLLibraryPair(PairNames[pair][0], PairNames[pair][1])) {
+      LoadedPair = pair;
+      GLLibraryPath = ModulePath(OpenGL::GLLibraryHandle);
+      GLULibraryPath = ModulePath(OpenGL::GLULibraryHandle);
+    } else {
+      const OpenGL::GLFailure failure = OpenGL::LastGLFailure();
+      LoadFailures.push_back({pair, failure.Code, failure.Text});
+    }
   }
 }
 
@@ -349,7 +386,7 @@ void ReadPixelFormats() {
   for (int format = 1; format <= listed; ++format) {
     description = {};
     if (OpenGL::wglDescribePixelFormat(InfoDC, format, sizeof description, &description)) {
-      PixelFormats.push_back({format, description});
+      PixelFormats.push_back({format, description, -1, -1});
       if (description.dwFlags & PFD_SUPPORT_OPENGL) {
         ++OpenGLFormatCount;
       }
@@ -464,6 +501,30 @@ void NoteFlags() {
 #undef NOTE_FLAG
 }
 
+int Integer(GLenum name) {
+  GLint value = 0;
+  if (OpenGL::glGetIntegerv) {
+    OpenGL::glGetIntegerv(name, &value);
+  }
+  return value;
+}
+
+// The limits that exist in the current context, of this version and profile.
+std::vector<LimitValue> ReadLimits(int major, int minor, bool core) {
+  std::vector<LimitValue> read;
+  for (const Limit& limit : Limits) {
+    if (major * 10 + minor < limit.since || (core && limit.compatibilityOnly)) {
+      continue;
+    }
+    GLint values[2] = {};
+    if (OpenGL::glGetIntegerv) {
+      OpenGL::glGetIntegerv(limit.value, values);
+    }
+    read.push_back({limit.name, std::vector<int>(values, values + limit.count)});
+  }
+  return read;
+}
+
 void ReadContext() {
   InfoContext = OpenGL::CreateGLContext(InfoDC, OpenGL::DoubleBuffered, 0, 0);
   if (OpenGL::wglGetPixelFormat) {
@@ -491,6 +552,7 @@ void ReadContext() {
   GLUVersionText = GLUString(GLU_VERSION);
   GLUExtensionsText = GLUString(GLU_EXTENSIONS);
   OpenGL::ParseVersionNumbers(Version.text, VersionMajor, VersionMinor);
+  CompatibilityLimits = ReadLimits(VersionMajor, VersionMinor, false);
   ExtensionFormat = OpenGL::LastPixelFormat;
   CountExtensionEntryPoints();
   LookUpVersion12();
@@ -584,6 +646,30 @@ void ReadWGLExtensionList() {
   }
 }
 
+// The samples and sRGB of the listed formats, where LoadGLFunctions found the WGL extensions
+// that say them.
+void ReadFormatAttributes() {
+  const auto attribute =
+      OpenGL::WGL_ARB_pixel_format ? OpenGL::wglGetPixelFormatAttribivARB : nullptr;
+  if (!attribute) {
+    return;
+  }
+  const bool samplesKnown = OpenGL::WGL_ARB_multisample || OpenGL::WGL_EXT_multisample;
+  const bool sRGBKnown = OpenGL::WGL_ARB_framebuffer_sRGB || OpenGL::WGL_EXT_framebuffer_sRGB;
+  for (PixelFormat& format : PixelFormats) {
+    const int samplesName = WGL_SAMPLES_ARB;
+    const int sRGBName = WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB;
+    int value = 0;
+    if (samplesKnown && attribute(InfoDC, format.index, 0, 1, &samplesName, &value)) {
+      format.samples = value;
+    }
+    value = 0;
+    if (sRGBKnown && attribute(InfoDC, format.index, 0, 1, &sRGBName, &value)) {
+      format.sRGB = value != 0;
+    }
+  }
+}
+
 // After everything else is counted, since LoadGLFunctions also fills null variables of the
 // layer's own tables.
 void ReadRegistry() {
@@ -612,18 +698,53 @@ void ReadRegistry() {
   }
   ReadGLExtensionList();
   ReadWGLExtensionList();
+  ReadFormatAttributes();
   OpenGL::DeactivateGLContext();
 }
 
-std::string PairFailure(std::size_t first) {
-  std::string text =
-      std::string(LoadFailures[first].file) + " with " + LoadFailures[first + 1].file;
-  text += " (";
-  for (std::size_t index = first; index < first + 2; ++index) {
-    const LoadFailure& failure = LoadFailures[index];
-    text += std::string(index > first ? "; " : "") + failure.file + ": " + failure.message;
+// Last of all: activating the core-profile context makes the layer's functions and flags ready
+// for it, as LoadGLFunctions does.
+void ReadCoreContext() {
+  Core.tried = true;
+  HWND window = CreateWindowExA(0, ProgramName, ProgramName,
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 64,
+                                64, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HDC dc = window ? GetDC(window) : nullptr;
+  if (!dc) {
+    Core.failure = Problem("the core-profile context's window could not be made", GetLastError());
+    if (window) {
+      DestroyWindow(window);
+    }
+    return;
   }
-  return text + ")";
+  OpenGL::GLContextRequest request;
+  request.MajorVersion = OpenGL::HighestGLVersion;
+  request.Profile = OpenGL::CoreProfile;
+  HGLRC context = OpenGL::CreateGLContextFor(dc, request);
+  if (!context) {
+    const OpenGL::GLFailure failure = OpenGL::LastGLFailure();
+    Core.failure = failure.Text;
+    Core.failureCode = failure.Code;
+  } else {
+    OpenGL::ActivateGLContext(dc, context);
+    Core.made = !OpenGL::wglGetCurrentContext || OpenGL::wglGetCurrentContext() == context;
+    if (!Core.made) {
+      Core.failure = "the core-profile context could not be made current";
+    } else {
+      Core.version = DriverString(GL_VERSION);
+      Core.renderer = DriverString(GL_RENDERER);
+      Core.shadingLanguage = DriverString(GL_SHADING_LANGUAGE_VERSION);
+      OpenGL::ParseVersionNumbers(Core.version.text, Core.major, Core.minor);
+      Core.profileMask = Integer(GL_CONTEXT_PROFILE_MASK);
+      Core.flags = Integer(GL_CONTEXT_FLAGS);
+      Core.extensionCount = Integer(GL_NUM_EXTENSIONS);
+      Core.limits = ReadLimits(Core.major, Core.minor, true);
+    }
+    OpenGL::DeactivateGLContext();
+    OpenGL::DestroyGLContext(context);
+  }
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
 }
 
 std::string ContextFailure() {
@@ -642,7 +763,8 @@ std::string ContextFailure() {
 void DecideExit() {
   if (LoadedPair < 0) {
     ExitStatus = ExitNoLibraries;
-    ExitMessage = "no OpenGL library pair loads: " + PairFailure(0) + ", " + PairFailure(2);
+    ExitMessage =
+        "no OpenGL library pair loads: " + LoadFailures[0].reason + ", " + LoadFailures[1].reason;
   } else if (!InfoContext) {
     ExitStatus = ExitNoContext;
     ExitMessage = "no rendering context can be made: ";
@@ -701,6 +823,22 @@ void PrintGroup(const EntryGroup& group, const char* verb) {
   }
 }
 
+void PrintLimits(const char* profile, const std::vector<LimitValue>& limits) {
+  std::printf("\n== Limits (%s)\n", profile);
+  for (const LimitValue& limit : limits) {
+    std::printf("%s:", limit.name);
+    for (int value : limit.values) {
+      std::printf(" %d", value);
+    }
+    std::printf("\n");
+  }
+}
+
+// -1: the driver does not say.
+std::string Known(int value, bool boolean) {
+  return value < 0 ? "-" : boolean ? YesNo(value != 0) : std::to_string(value);
+}
+
 void PrintExtensionList(const ExtensionList& list) {
   std::printf("source: %s\n", list.source ? list.source : "none");
   std::size_t known = 0;
@@ -750,17 +888,10 @@ void PrintText() {
   } else {
     std::printf("loaded pair: none\n");
   }
-  for (std::size_t index = 0; index < LoadFailures.size(); index += 2) {
-    std::printf("failed pair: %s %s\n", LoadFailures[index].file, LoadFailures[index + 1].file);
-    for (std::size_t file = index; file < index + 2; ++file) {
-      const LoadFailure& failure = LoadFailures[file];
-      if (failure.error) {
-        std::printf("%s: %s (error %lu)\n", failure.file, Printable(failure.message).c_str(),
-                    static_cast<unsigned long>(failure.error));
-      } else {
-        std::printf("%s: %s\n", failure.file, Printable(failure.message).c_str());
-      }
-    }
+  for (const LoadFailure& failure : LoadFailures) {
+    std::printf("failed pair: %s %s\n", PairNames[failure.pair][0], PairNames[failure.pair][1]);
+    std::printf("reason: %s\n", Printable(failure.reason).c_str());
+    std::printf("error: %lu\n", static_cast<unsigned long>(failure.error));
   }
 
   std::printf("\n== Display\n");
@@ -794,6 +925,26 @@ void PrintText() {
     std::printf("GL_EXTENSIONS: %s\n", Printable(Extensions).c_str());
     std::printf("GLU_VERSION: %s\n", Printable(GLUVersionText).c_str());
     std::printf("GLU_EXTENSIONS: %s\n", Printable(GLUExtensionsText).c_str());
+    PrintLimits("compatibility", CompatibilityLimits);
+  }
+
+  if (Core.tried) {
+    std::printf("\n== Core profile\n");
+    std::printf("context: %s\n", YesNo(Core.made));
+    if (Core.made) {
+      std::printf("GL_VERSION: %s\n", Printable(Core.version).c_str());
+      std::printf("GL_RENDERER: %s\n", Printable(Core.renderer).c_str());
+      std::printf("GL_SHADING_LANGUAGE_VERSION: %s\n", Printable(Core.shadingLanguage).c_str());
+      std::printf("GL version major: %d\n", Core.major);
+      std::printf("GL version minor: %d\n", Core.minor);
+      std::printf("GL_CONTEXT_PROFILE_MASK: 0x%x\n", static_cast<unsigned>(Core.profileMask));
+      std::printf("GL_CONTEXT_FLAGS: 0x%x\n", static_cast<unsigned>(Core.flags));
+      std::printf("GL_NUM_EXTENSIONS: %d\n", Core.extensionCount);
+      PrintLimits("core", Core.limits);
+    } else {
+      std::printf("reason: %s\n", Printable(Core.failure).c_str());
+      std::printf("error: %lu\n", static_cast<unsigned long>(Core.failureCode));
+    }
   }
 
   std::printf("\n== Flags\n");
@@ -815,17 +966,19 @@ void PrintText() {
   if (ListFormats && !PixelFormats.empty()) {
     std::printf("\n== Pixel formats (* chosen)\n");
     std::printf("  index draw   gl  gdi double stereo type  colour  r  g  b  a depth stencil "
-                "accum palette acceleration\n");
+                "accum samples srgb palette acceleration\n");
     for (const PixelFormat& row : PixelFormats) {
       const PIXELFORMATDESCRIPTOR& format = row.description;
       const int index = row.index;
-      std::printf("%c %5d %-6s %-3s %-3s %-6s %-6s %-5s %6d %2d %2d %2d %2d %5d %7d %5d %-7s %s\n",
+      std::printf("%c %5d %-6s %-3s %-3s %-6s %-6s %-5s %6d %2d %2d %2d %2d %5d %7d %5d %7s %-4s "
+                  "%-7s %s\n",
                   index == ChosenFormat ? '*' : ' ', index, DrawTarget(format),
                   YesNo(format.dwFlags & PFD_SUPPORT_OPENGL),
                   YesNo(format.dwFlags & PFD_SUPPORT_GDI), YesNo(format.dwFlags & PFD_DOUBLEBUFFER),
                   YesNo(format.dwFlags & PFD_STEREO), PixelType(format), format.cColorBits,
                   format.cRedBits, format.cGreenBits, format.cBlueBits, format.cAlphaBits,
                   format.cDepthBits, format.cStencilBits, format.cAccumBits,
+                  Known(row.samples, false).c_str(), Known(row.sRGB, true).c_str(),
                   YesNo(format.dwFlags & PFD_NEED_PALETTE), Acceleration(format));
     }
   }
@@ -880,6 +1033,25 @@ std::string JsonPath(const char* file, const std::string& path) {
   return "{\"file\": " + JsonString(file) + ", \"path\": " + JsonString(path) + "}";
 }
 
+// Each limit's name with its number, or its numbers as a list.
+std::string JsonLimits(const std::vector<LimitValue>& limits) {
+  std::string json = "{";
+  for (std::size_t index = 0; index < limits.size(); ++index) {
+    const std::vector<int>& values = limits[index].values;
+    json += std::string(index ? ", " : "") + JsonString(limits[index].name) + ": ";
+    if (values.size() == 1) {
+      json += std::to_string(values[0]);
+    } else {
+      json += "[";
+      for (std::size_t at = 0; at < values.size(); ++at) {
+        json += (at ? ", " : "") + std::to_string(values[at]);
+      }
+      json += "]";
+    }
+  }
+  return json + "}";
+}
+
 std::string JsonExtensionList(const ExtensionList& list, bool withText) {
   std::string json = "{\"source\": " + (list.source ? JsonString(list.source) : "null");
   if (withText) {
@@ -932,9 +1104,10 @@ void PrintJson() {
   json += ",\n    \"failures\": [";
   for (std::size_t index = 0; index < LoadFailures.size(); ++index) {
     const LoadFailure& failure = LoadFailures[index];
-    json += std::string(index ? "," : "") + "\n      {\"file\": " + JsonString(failure.file) +
-            ", \"error\": " + std::to_string(failure.error) +
-            ", \"message\": " + JsonString(failure.message) + "}";
+    json += std::string(index ? "," : "") + "\n      {\"pair\": [" +
+            JsonString(PairNames[failure.pair][0]) + ", " + JsonString(PairNames[failure.pair][1]) +
+            "], \"reason\": " + JsonString(failure.reason) +
+            ", \"error\": " + std::to_string(failure.error) + "}";
   }
   json += "]\n  },\n";
 
@@ -961,9 +1134,28 @@ void PrintJson() {
             ",\n    \"minor\": " + std::to_string(VersionMinor) +
             ",\n    \"GL_EXTENSIONS\": " + JsonString(Extensions) +
             ",\n    \"GLU_VERSION\": " + JsonString(GLUVersionText) +
-            ",\n    \"GLU_EXTENSIONS\": " + JsonString(GLUExtensionsText) + "\n  },\n";
+            ",\n    \"GLU_EXTENSIONS\": " + JsonString(GLUExtensionsText) +
+            ",\n    \"limits\": " + JsonLimits(CompatibilityLimits) + "\n  },\n";
   } else {
     json += "null,\n";
+  }
+
+  json += "  \"core\": ";
+  if (!Core.tried) {
+    json += "null,\n";
+  } else if (Core.made) {
+    json += "{\"context\": true, \"GL_VERSION\": " + JsonString(Core.version) +
+            ", \"GL_RENDERER\": " + JsonString(Core.renderer) +
+            ", \"GL_SHADING_LANGUAGE_VERSION\": " + JsonString(Core.shadingLanguage) +
+            ", \"major\": " + std::to_string(Core.major) +
+            ", \"minor\": " + std::to_string(Core.minor) +
+            ", \"profileMask\": " + std::to_string(Core.profileMask) +
+            ", \"contextFlags\": " + std::to_string(Core.flags) +
+            ", \"extensionCount\": " + std::to_string(Core.extensionCount) +
+            ", \"limits\": " + JsonLimits(Core.limits) + ", \"failure\": null},\n";
+  } else {
+    json += "{\"context\": false, \"failure\": {\"reason\": " + JsonString(Core.failure) +
+            ", \"error\": " + std::to_string(Core.failureCode) + "}},\n";
   }
 
   json += "  \"flags\": {";
@@ -1012,7 +1204,9 @@ void PrintJson() {
               ", \"stencilBits\": " + std::to_string(format.cStencilBits) +
               ", \"accumBits\": " + std::to_string(format.cAccumBits) +
               ", \"needsPalette\": " + boolean(format.dwFlags & PFD_NEED_PALETTE) +
-              ", \"acceleration\": " + JsonString(Acceleration(format)) + "}";
+              ", \"acceleration\": " + JsonString(Acceleration(format)) +
+              ", \"samples\": " + (row.samples < 0 ? "null" : std::to_string(row.samples)) +
+              ", \"sRGB\": " + (row.sRGB < 0 ? "null" : boolean(row.sRGB != 0)) + "}";
       first = false;
     }
     json += "]";
@@ -1029,7 +1223,7 @@ void PrintJson() {
 void PrintJsonUsageError(const std::string& error) {
   std::string json = "{\n";
   for (const char* key :
-       {"libraries", "display", "implementation", "flags", "entryPoints", "pixelFormats"}) {
+       {"libraries", "display", "implementation", "core", "flags", "entryPoints", "pixelFormats"}) {
     json += "  \"" + std::string(key) + "\": null,\n";
   }
   json += "  \"exitCode\": " + std::to_string(ExitUsage) + ",\n  \"error\": " + JsonString(error) +
@@ -1071,6 +1265,9 @@ int main(int argc, char** argv) {
   CountCoreEntryPoints();
   NoteFlags();
   ReadRegistry();
+  if (LoadedPair >= 0 && InfoDC) {
+    ReadCoreContext();
+  }
   DecideExit();
   if (JsonOutput) {
     PrintJson();

@@ -280,6 +280,19 @@ def case_real_libraries(options):
     expect(marked[0].split()[1] == chosen, "marked %r, chosen %s" % (marked[0], chosen))
     expect(int(facts(found["Display"])["pixel formats"]) == len(rows),
            "%d rows for %s formats" % (len(rows), facts(found["Display"])["pixel formats"]))
+    # Mesa offers multisampled and sRGB-capable formats (4 samples here), and says so through
+    # wglGetPixelFormatAttribivARB.
+    header = found["Pixel formats (* chosen)"][0].split()
+    columns = [row.lstrip("*").split() for row in rows]
+    samples = {row[header.index("samples")] for row in columns}
+    srgb = {row[header.index("srgb")] for row in columns}
+    expect("4" in samples and all(value.isdigit() for value in samples) and srgb == {"yes", "no"},
+           "samples %s, srgb %s" % (sorted(samples), sorted(srgb)))
+    expect(libraries.get("reason") ==
+           "OpenGL.DLL with GLU.DLL (OpenGL.DLL: Module not found (error 126); "
+           "GLU.DLL: Module not found (error 126))" and libraries.get("error") == "126",
+           "the failed pair: %s" % found["Libraries"])
+    check_real_core(found)
 
     # What LoadGLFunctions made ready on the 4.5 compatibility context.
     implementation = facts(found["Implementation"])
@@ -307,6 +320,28 @@ def case_real_libraries(options):
            "WGL list by %s: %r against %s" % (source, text, listed))
     expect(("WGL_ARB_create_context", 1, 1, []) in listed and
            ("WGL_ARB_pixel_format", 3, 3, []) in listed, "WGL: %s" % listed)
+
+
+def check_real_core(found):
+    """Mesa's highest core-profile context (4.5 here) and the limits of both profiles."""
+    core = facts(found["Core profile"])
+    numbers = (int(core["GL version major"]), int(core["GL version minor"]))
+    expect(core["context"] == "yes" and core["GL_CONTEXT_PROFILE_MASK"] == "0x1" and
+           "Core Profile" in core["GL_VERSION"] and
+           version_numbers(core["GL_VERSION"]) == numbers and numbers >= (3, 2) and
+           re.match(r"\d+\.\d+", core["GL_SHADING_LANGUAGE_VERSION"]) and
+           int(core["GL_NUM_EXTENSIONS"]) > 0, "core section %s" % core)
+    compatibility = facts(found["Limits (compatibility)"])
+    core_limits = facts(found["Limits (core)"])
+    for name in ("GL_MAX_TEXTURE_SIZE", "GL_MAX_3D_TEXTURE_SIZE", "GL_MAX_SAMPLES",
+                 "GL_MAX_VERTEX_ATTRIBS", "GL_MAX_UNIFORM_BLOCK_SIZE"):
+        expect(int(compatibility[name]) > 0 and int(core_limits[name]) > 0,
+               "%s: %r, %r" % (name, compatibility.get(name), core_limits.get(name)))
+    expect(all(int(value) > 0 for value in core_limits["GL_MAX_VIEWPORT_DIMS"].split()) and
+           len(core_limits["GL_MAX_VIEWPORT_DIMS"].split()) == 2, "viewport dimensions")
+    # Only where the profile has it: the fixed-function limits are not the core profile's.
+    expect("GL_MAX_LIGHTS" in compatibility and "GL_MAX_LIGHTS" not in core_limits,
+           "GL_MAX_LIGHTS in the wrong profile")
 
 
 def folder_with_fakes(options, libraries, scenario="pair"):
@@ -392,10 +427,13 @@ def case_half_pair(options):
         expect(code == 0, "exit %d, stderr %r" % (code, err))
         libraries = sections(out)["Libraries"]
         expect("loaded pair: OpenGL32.DLL GLU32.DLL" in libraries and
-               "failed pair: OpenGL.DLL GLU.DLL" in libraries and
-               "OpenGL.DLL: loads alone" in libraries, "libraries: %s" % libraries)
-        expect([line for line in libraries if re.fullmatch(r"GLU\.DLL: .+ \(error [1-9]\d*\)", line)],
-               "no reason for GLU.DLL: %s" % libraries)
+               "failed pair: OpenGL.DLL GLU.DLL" in libraries, "libraries: %s" % libraries)
+        # The pair's code is the file's that did not load.
+        reasons = [re.fullmatch(r"reason: OpenGL\.DLL with GLU\.DLL \(OpenGL\.DLL: loads; "
+                                r"GLU\.DLL: .+ \(error ([1-9]\d*)\)\)", line) for line in libraries]
+        reasons = [match.group(1) for match in reasons if match]
+        expect(reasons and "error: " + reasons[0] in libraries,
+               "no reason or code for GLU.DLL: %s" % libraries)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -429,6 +467,11 @@ def case_depth_8_display(options):
     expect(facts(found["Libraries"]).get("loaded pair") == "OpenGL32.DLL GLU32.DLL",
            "the libraries are not said loaded: %s" % found["Libraries"])
     expect(facts(found["Display"]).get("bits per pixel") == "8", "bits per pixel not 8")
+    # No core-profile context either, which is no failure of its own.
+    core = facts(found["Core profile"])
+    expect(sorted(core) == ["context", "error", "reason"] and core["context"] == "no" and
+           core["reason"] == "no pixel format offers OpenGL on this 8-bit display" and
+           core["error"].isdigit(), "core section %s" % core)
     expect(len(text_flags(out)) == len(declared_flags(options)), "the flags are not printed")
 
 
@@ -466,6 +509,48 @@ def case_json(options):
     chosen = [form["index"] for form in document["pixelFormats"] if form["chosen"]]
     expect(chosen == [document["display"]["chosenPixelFormat"]], "chosen format %s" % chosen)
     expect(len(document["pixelFormats"]) == document["display"]["pixelFormats"], "format count")
+    check_json_core(document, found)
+    rows = [row.lstrip("*").split() for row in found["Pixel formats (* chosen)"][1:]]
+    header = found["Pixel formats (* chosen)"][0].split()
+    expect([(form["samples"], form["sRGB"]) for form in document["pixelFormats"]] ==
+           [(int(row[header.index("samples")]), row[header.index("srgb")] == "yes")
+            for row in rows], "samples and sRGB differ from the text's")
+    failures = document["libraries"]["failures"]
+    libraries = facts(found["Libraries"])
+    expect(failures == [{"pair": ["OpenGL.DLL", "GLU.DLL"], "reason": libraries["reason"],
+                         "error": int(libraries["error"])}], "library failures %r" % failures)
+
+
+def json_limits(lines):
+    """A limits section as the JSON gives it: one number, or a list of two."""
+    limits = {}
+    for name, value in facts(lines).items():
+        numbers = [int(number) for number in value.split()]
+        limits[name] = numbers if len(numbers) > 1 else numbers[0]
+    return limits
+
+
+def check_json_core(document, found):
+    """The JSON core and limits say what the text does."""
+    core = document["core"]
+    text = facts(found["Core profile"])
+    if text["context"] == "no":
+        expect(core == {"context": False, "failure": {"reason": text["reason"],
+                                                      "error": int(text["error"])}},
+               "core %r, text %s" % (core, text))
+    else:
+        expect(core == {"context": True, "GL_VERSION": text["GL_VERSION"],
+                        "GL_RENDERER": text["GL_RENDERER"],
+                        "GL_SHADING_LANGUAGE_VERSION": text["GL_SHADING_LANGUAGE_VERSION"],
+                        "major": int(text["GL version major"]),
+                        "minor": int(text["GL version minor"]),
+                        "profileMask": int(text["GL_CONTEXT_PROFILE_MASK"], 16),
+                        "contextFlags": int(text["GL_CONTEXT_FLAGS"], 16),
+                        "extensionCount": int(text["GL_NUM_EXTENSIONS"]),
+                        "limits": json_limits(found["Limits (core)"]), "failure": None},
+               "core %r, text %s" % (core, text))
+    expect(document["implementation"]["limits"] == json_limits(found["Limits (compatibility)"]),
+           "compatibility limits %r" % document["implementation"]["limits"])
 
 
 def case_options(options):
@@ -533,6 +618,68 @@ def check_usage_json(out):
            document["libraries"] is None, "document %r" % document)
 
 
+def core_says(reason, arguments):
+    """The core section's failure, in the text or the JSON document."""
+    def check(out):
+        if "--json" in arguments:
+            core = json.loads(out)["core"]
+            expect(core == {"context": False, "failure": {"reason": reason, "error": 0}},
+                   "core %r" % core)
+        else:
+            expect(facts(sections(out)["Core profile"]) ==
+                   {"context": "no", "reason": reason, "error": "0"},
+                   "core section %s" % sections(out)["Core profile"])
+    return check
+
+
+def check_fake_core(out):
+    """The fake gives 4.6, the newest there is, and answers glGetIntegerv only for the count
+    of its indexed list; the limits follow the versions and the profile."""
+    found = sections(out)
+    core = facts(found["Core profile"])
+    expect(core == {"context": "yes", "GL_VERSION": "4.6 Fixture", "GL_RENDERER": "Fake GL",
+                    "GL_SHADING_LANGUAGE_VERSION": "4.60 Fixture", "GL version major": "4",
+                    "GL version minor": "6", "GL_CONTEXT_PROFILE_MASK": "0x0",
+                    "GL_CONTEXT_FLAGS": "0x0", "GL_NUM_EXTENSIONS": "2"}, "core %s" % core)
+    compatibility = facts(found["Limits (compatibility)"])
+    core_limits = facts(found["Limits (core)"])
+    for name, in_compatibility, in_core in (
+            ("GL_MAX_TEXTURE_SIZE", True, True), ("GL_MAX_LIGHTS", True, False),
+            ("GL_MAX_TEXTURE_UNITS", True, False), ("GL_MAX_3D_TEXTURE_SIZE", True, True),
+            ("GL_MAX_SAMPLES", True, True), ("GL_MAX_COMPUTE_SHARED_MEMORY_SIZE", True, True)):
+        expect((name in compatibility, name in core_limits) == (in_compatibility, in_core),
+               "%s: compatibility %s, core %s" % (name, name in compatibility,
+                                                   name in core_limits))
+    expect(core_limits["GL_MAX_VIEWPORT_DIMS"] == "0 0", "viewport %r" %
+           core_limits["GL_MAX_VIEWPORT_DIMS"])
+
+
+def check_old_limits(out):
+    """A 1.1 context has only the limits of OpenGL 1.0."""
+    limits = facts(sections(out)["Limits (compatibility)"])
+    expect(sorted(limits) == sorted(["GL_MAX_TEXTURE_SIZE", "GL_MAX_VIEWPORT_DIMS",
+                                     "GL_MAX_LIGHTS", "GL_MAX_CLIP_PLANES",
+                                     "GL_MAX_MODELVIEW_STACK_DEPTH", "GL_MAX_ATTRIB_STACK_DEPTH"]),
+           "limits of 1.1: %s" % sorted(limits))
+
+
+def format_columns(samples, srgb, arguments):
+    """Every row's samples and sRGB, as the WGL extensions the fake offers let them be read."""
+    def check(out):
+        if "--json" in arguments:
+            got = {(form["samples"], form["sRGB"]) for form in json.loads(out)["pixelFormats"]}
+            wanted = {(None if samples == "-" else int(samples),
+                       None if srgb == "-" else srgb == "yes")}
+        else:
+            lines = sections(out)["Pixel formats (* chosen)"]
+            header = lines[0].split()
+            got = {(row.lstrip("*").split()[header.index("samples")],
+                    row.lstrip("*").split()[header.index("srgb")]) for row in lines[1:]}
+            wanted = {(samples, srgb)}
+        expect(got == wanted, "samples and sRGB %s, wanted %s" % (got, wanted))
+    return check
+
+
 def check_context_no(out):
     display = facts(sections(out)["Display"])
     expect(display["context"] == "no", "context %r" % display["context"])
@@ -545,18 +692,47 @@ FAILS = "FIXTURE_FAIL"
 # The libraries beside the tool (a fixture scenario, or "bad-gl": a GL file that is no library
 # beside the fake GLU), what the fake GL is told, the options, the exit code, the whole
 # standard error (a pattern) and a check of standard output.
+NO_CREATE_CONTEXT = "WGL_ARB_create_context is not offered: a core-profile context needs it"
+NO_PROFILE = ("WGL_ARB_create_context_profile is not offered: a core-profile context needs it")
+CORE_FAKE = {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_SHADING_LANGUAGE_VERSION":
+             "4.60 Fixture", "FIXTURE_GL_INDEXED_EXTENSIONS": "GL_KHR_debug GL_FAKE_unknown",
+             "FIXTURE_WGL_EXTENSIONS": "WGL_ARB_pixel_format WGL_ARB_create_context "
+             "WGL_ARB_create_context_profile"}
+FORMATS = {"FIXTURE_PIXEL_FORMAT_COUNT": "3"}
 FAULT_CASES = [
     ("empty-gl", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
-                            "OpenGL.DLL: loads, but lacks wglChoosePixelFormat "
-                            "wglDescribePixelFormat wglGetPixelFormat wglCreateContext "
-                            "wglMakeCurrent wglDeleteContext glGetString",
-                            "GLU.DLL: loads alone"])),
+                            "reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads, but lacks "
+                            "wglChoosePixelFormat, wglDescribePixelFormat, wglGetPixelFormat, "
+                            "wglCreateContext, wglMakeCurrent, wglDeleteContext, glGetString; "
+                            "GLU.DLL: loads)", "error: 0"])),
     ("empty-glu", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
-                            "GLU.DLL: loads, but lacks every GLU function"])),
+                            "reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: loads, "
+                            "but lacks every GLU function)", "error: 0"])),
     ("bad-gl", {}, ["--no-formats"], 0, "",
-     lines_in("Libraries", ["OpenGL.DLL: Bad EXE format for OpenGL.DLL. (error 193)"])),
+     lines_in("Libraries", ["reason: OpenGL.DLL with GLU.DLL (OpenGL.DLL: Bad EXE format for "
+                            "OpenGL.DLL (error 193); GLU.DLL: loads)", "error: 193"])),
+    # Without WGL_ARB_create_context (and its profile) the core section says why; the exit
+    # code stays 0.
+    ("pair-own-setpixelformat", {}, ["--no-formats"], 0, "",
+     core_says(NO_CREATE_CONTEXT, [])),
+    ("pair-own-setpixelformat", {}, ["--json", "--no-formats"], 0, "",
+     core_says(NO_CREATE_CONTEXT, ["--json"])),
+    ("pair-own-setpixelformat", {"FIXTURE_WGL_EXTENSIONS": "WGL_ARB_create_context"},
+     ["--no-formats"], 0, "", core_says(NO_PROFILE, [])),
+    ("pair-own-setpixelformat", CORE_FAKE, ["--no-formats"], 0, "", check_fake_core),
+    ("pair-own-setpixelformat", {}, ["--no-formats"], 0, "", check_old_limits),
+    # The samples and sRGB columns, each only where its WGL extension is offered.
+    ("pair-own-setpixelformat", FORMATS, [], 0, "", format_columns("-", "-", [])),
+    ("pair-own-setpixelformat", dict(FORMATS, FIXTURE_WGL_EXTENSIONS="WGL_ARB_multisample"),
+     [], 0, "", format_columns("-", "-", [])),
+    ("pair-own-setpixelformat", dict(FORMATS, FIXTURE_WGL_EXTENSIONS="WGL_ARB_pixel_format "
+                                     "WGL_ARB_multisample"), [], 0, "",
+     format_columns("0", "-", [])),
+    ("pair-own-setpixelformat", dict(FORMATS, FIXTURE_WGL_EXTENSIONS="WGL_ARB_pixel_format "
+                                     "WGL_EXT_framebuffer_sRGB"), ["--json"], 0, "",
+     format_columns("-", "no", ["--json"])),
     ("high-base", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL.DLL GLU.DLL"])),
     ("pair-own-setpixelformat", {FAILS: "wglChoosePixelFormat SetPixelFormat wglCreateContext"},
