@@ -7,7 +7,6 @@
 
 #include "BenchReport.h"
 #include "OpenGL.h"
-#include "PropertyRules.h"
 #include "PerNameScan.h"
 #include "PropertyRules.h"
 
@@ -66,33 +65,13 @@ void BareLoad() {
   FreeLibrary(gl);
 }
 
-// Each round runs every variant `count` times, in an order that turns from round to round, so
-// that a drift of the machine's load does not always fall on the same one. The result is the
-// time per run of each variant in each round, in units of 1/unitsPerSecond seconds.
-std::vector<std::vector<double>> MeasureTurns(void (*const* variants)(), int variantCount,
-                                              int count, double unitsPerSecond) {
-  std::vector<std::vector<double>> perRun(static_cast<std::size_t>(variantCount));
-  for (int round = 0; round < Rounds; ++round) {
-    for (int turn = 0; turn < variantCount; ++turn) {
-      const int variant = (round + turn) % variantCount;
-      const double start = Seconds();
-      for (int run = 0; run < count; ++run) {
-        variants[variant]();
-      }
-      perRun[static_cast<std::size_t>(variant)].push_back((Seconds() - start) * unitsPerSecond /
-                                                          count);
-    }
-  }
-  return perRun;
-}
-
 void MeasureLoading() {
   void (*const variants[])() = {WholeLoad, SystemPairLoad, BareLoad};
   // NOTE: the first load of a process sets up the driver; it is not what is measured.
   for (auto variant : variants) {
     variant();
   }
-  const auto perLoad = MeasureTurns(variants, 3, Loads, 1e3);
+  const auto perLoad = MeasureTurns(variants, 3, Rounds, Loads, 1e3);
   char title[128];
   std::snprintf(title, sizeof(title), "Library load and unload, %d rounds of %d", Rounds, Loads);
   ReportHeading(title);
@@ -138,7 +117,7 @@ void MeasureQuery() {
       std::count(extensions.begin(), extensions.end(), ' ') + (extensions.empty() ? 0 : 1));
 
   void (*const variants[])() = {QueryImplementationProperties, DriverTextsAlone};
-  const auto perQuery = MeasureTurns(variants, 2, Queries, 1e6);
+  const auto perQuery = MeasureTurns(variants, 2, Rounds, Queries, 1e6);
   char title[160];
   std::snprintf(title, sizeof(title),
                 "Properties of the real context (extension text %u bytes, %u names), "
@@ -159,31 +138,15 @@ void MeasureQuery() {
   UnloadGLLibraries();
 }
 
-std::uint32_t RandomState = 1;
-
-std::uint32_t Random(std::uint32_t count) {
-  RandomState ^= RandomState << 13;
-  RandomState ^= RandomState >> 17;
-  RandomState ^= RandomState << 5;
-  return RandomState % count;
-}
-
 // An extension text of about `size` bytes, shaped like a driver's: names of 12 to 50 bytes
 // that all begin with "GL_", among them every other wanted GL name, spread through the text.
 std::string SyntheticText(std::size_t size, std::uint32_t variant) {
-  static const char* const Vendors[] = {"ARB", "EXT",  "NV",    "AMD",   "ATI", "MESA",
-                                        "KHR", "SGIS", "APPLE", "INTEL", "IBM", "OES"};
-  static const char* const Words[] = {
-      "texture", "buffer",  "float",  "vertex",      "array", "shader",      "object",
-      "storage", "program", "query",  "framebuffer", "blend", "compression", "sync",
-      "depth",   "stencil", "sample", "rgtc",        "half",  "color",       "instanced",
-      "direct",  "state",   "access", "mirror",      "clamp", "cube",        "map"};
   static const char* const Wanted[] = {
 #define WANTED_NAME(Name) #Name,
       QUENDRILGL_GL_EXTENSION_FLAGS(WANTED_NAME)
 #undef WANTED_NAME
   };
-  RandomState = variant * 2654435761u + 1;
+  SeedBenchRandom(variant);
   const std::size_t wantedEvery = size / (std::size(Wanted) / 2 + 1);
   std::size_t nextWanted = wantedEvery;
   std::size_t wanted = 0;
@@ -195,10 +158,7 @@ std::string SyntheticText(std::size_t size, std::uint32_t variant) {
       wanted += 2;
       nextWanted += wantedEvery;
     } else {
-      name = std::string("GL_") + Vendors[Random(std::size(Vendors))];
-      for (std::uint32_t words = 1 + Random(3); words > 0; --words) {
-        name += std::string("_") + Words[Random(std::size(Words))];
-      }
+      name = MadeUpExtensionName();
     }
     if (text.size() + 1 + name.size() > size) {
       return text;
@@ -248,7 +208,7 @@ void MeasureRecording() {
     NextText = 0;
     const int count = std::max(1, static_cast<int>(Repeats * (64 * KB) / size));
     void (*const variants[])() = {OnePassRecording, PerNameScan, OneRead};
-    const auto perText = MeasureTurns(variants, 3, count, 1e6);
+    const auto perText = MeasureTurns(variants, 3, Rounds, count, 1e6);
     for (int variant = 0; variant < 3; ++variant) {
       medians[variant].push_back(Median(perText[static_cast<std::size_t>(variant)]));
     }
@@ -259,15 +219,7 @@ void MeasureRecording() {
     ReportFigure("recording", names[2], size, "us", count, perText[2], nullptr, 0.0);
     CurrentTexts = nullptr;
   }
-  std::printf("  growth of the median time from each size to the next (4x the text):\n");
-  for (int variant = 0; variant < 3; ++variant) {
-    std::printf("    %-34s", names[variant]);
-    for (std::size_t step = 1; step < medians[variant].size(); ++step) {
-      const double before = medians[variant][step - 1];
-      std::printf(" %6.2fx", before > 0.0 ? medians[variant][step] / before : 0.0);
-    }
-    std::printf("\n");
-  }
+  ReportGrowth("text", names, medians, 3);
 }
 
 } // namespace

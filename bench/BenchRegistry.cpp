@@ -39,24 +39,6 @@ const std::size_t KB = 1024;
 const std::size_t ListSizes[] = {4 * KB, 16 * KB, 64 * KB, 256 * KB};
 const std::size_t BytesPerSize = 256 * KB;
 
-// Each round runs every variant `count` times, in an order that turns from round to round.
-std::vector<std::vector<double>> MeasureTurns(void (*const* variants)(), int variantCount,
-                                              int count, double unitsPerSecond) {
-  std::vector<std::vector<double>> perRun(static_cast<std::size_t>(variantCount));
-  for (int round = 0; round < Rounds; ++round) {
-    for (int turn = 0; turn < variantCount; ++turn) {
-      const int variant = (round + turn) % variantCount;
-      const double start = Seconds();
-      for (int run = 0; run < count; ++run) {
-        variants[variant]();
-      }
-      perRun[static_cast<std::size_t>(variant)].push_back((Seconds() - start) * unitsPerSecond /
-                                                          count);
-    }
-  }
-  return perRun;
-}
-
 bool SlotIsNull(unsigned command) {
   PROC address = nullptr;
   std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
@@ -164,7 +146,7 @@ void MeasureLoadGLFunctions() {
   const std::string version = DriverText(glGetString(GL_VERSION));
 
   void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList};
-  const auto perLoad = MeasureTurns(variants, 3, Loads, 1e3);
+  const auto perLoad = MeasureTurns(variants, 3, Rounds, Loads, 1e3);
   char title[192];
   std::snprintf(title, sizeof(title),
                 "LoadGLFunctions on the real context (%s, %u names), %d "
@@ -188,39 +170,20 @@ void MeasureLoadGLFunctions() {
   UnloadGLLibraries();
 }
 
-std::uint32_t RandomState = 1;
-
-std::uint32_t Random(std::uint32_t count) {
-  RandomState ^= RandomState << 13;
-  RandomState ^= RandomState >> 17;
-  RandomState ^= RandomState << 5;
-  return RandomState % count;
-}
-
 // A list of about `size` bytes shaped like a driver's: names of 12 to 50 bytes that begin with
 // "GL_", among them the registry's GL extensions, spread through the list in turn.
 std::string SyntheticList(std::size_t size, std::uint32_t variant) {
-  static const char* const Vendors[] = {"ARB", "EXT",  "NV",    "AMD",   "ATI", "MESA",
-                                        "KHR", "SGIS", "APPLE", "INTEL", "IBM", "OES"};
-  static const char* const Words[] = {
-      "texture", "buffer",  "float",  "vertex",      "array", "shader",      "object",
-      "storage", "program", "query",  "framebuffer", "blend", "compression", "sync",
-      "depth",   "stencil", "sample", "rgtc",        "half",  "color",       "instanced",
-      "direct",  "state",   "access", "mirror",      "clamp", "cube",        "map"};
-  RandomState = variant * 2654435761u + 1;
-  std::uint32_t wanted = Random(RegistryGLExtensionCount);
+  SeedBenchRandom(variant);
+  std::uint32_t wanted = BenchRandom(RegistryGLExtensionCount);
   std::string text;
   for (;;) {
     std::string name;
     // About every other name is one of the registry's.
-    if (Random(2) == 0) {
+    if (BenchRandom(2) == 0) {
       name = RegistryExtensionNames[wanted];
       wanted = (wanted + 1) % RegistryGLExtensionCount;
     } else {
-      name = std::string("GL_") + Vendors[Random(std::size(Vendors))];
-      for (std::uint32_t words = 1 + Random(3); words > 0; --words) {
-        name += std::string("_") + Words[Random(std::size(Words))];
-      }
+      name = MadeUpExtensionName();
     }
     if (text.size() + 1 + name.size() > size) {
       return text;
@@ -314,7 +277,7 @@ void MeasureRecording() {
     NextList = 0;
     const int count = std::max(1, static_cast<int>(Repeats * (64 * KB) / size));
     void (*const variants[])() = {RecordFromText, RecordFromNames, ReadText, ReadNames};
-    const auto perList = MeasureTurns(variants, 4, count, 1e6);
+    const auto perList = MeasureTurns(variants, 4, Rounds, count, 1e6);
     for (int variant = 0; variant < 4; ++variant) {
       medians[variant].push_back(Median(perList[static_cast<std::size_t>(variant)]));
     }
@@ -326,15 +289,7 @@ void MeasureRecording() {
     ReportFigure("registry recording", names[3], size, "us", count, perList[3], nullptr, 0.0);
     CurrentLists = nullptr;
   }
-  std::printf("  growth of the median time from each size to the next (4x the list):\n");
-  for (int variant = 0; variant < 4; ++variant) {
-    std::printf("    %-34s", names[variant]);
-    for (std::size_t step = 1; step < medians[variant].size(); ++step) {
-      const double before = medians[variant][step - 1];
-      std::printf(" %6.2fx", before > 0.0 ? medians[variant][step] / before : 0.0);
-    }
-    std::printf("\n");
-  }
+  ReportGrowth("list", names, medians, 4);
 }
 
 } // namespace

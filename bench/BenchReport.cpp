@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -180,4 +181,67 @@ void FailBenchmark(const char* what) {
   std::fprintf(stderr, "benchmark failed: %s\n", what);
   CloseReportFiles();
   std::exit(1);
+}
+
+namespace {
+
+std::uint32_t RandomState = 1;
+
+} // namespace
+
+void SeedBenchRandom(std::uint32_t seed) {
+  RandomState = seed * 2654435761u + 1;
+}
+
+std::uint32_t BenchRandom(std::uint32_t count) {
+  RandomState ^= RandomState << 13;
+  RandomState ^= RandomState >> 17;
+  RandomState ^= RandomState << 5;
+  return RandomState % count;
+}
+
+std::string MadeUpExtensionName() {
+  static const char* const Vendors[] = {"ARB", "EXT",  "NV",    "AMD",   "ATI", "MESA",
+                                        "KHR", "SGIS", "APPLE", "INTEL", "IBM", "OES"};
+  static const char* const Words[] = {
+      "texture", "buffer",  "float",  "vertex",      "array", "shader",      "object",
+      "storage", "program", "query",  "framebuffer", "blend", "compression", "sync",
+      "depth",   "stencil", "sample", "rgtc",        "half",  "color",       "instanced",
+      "direct",  "state",   "access", "mirror",      "clamp", "cube",        "map"};
+  std::string name = std::string("GL_") + Vendors[BenchRandom(std::size(Vendors))];
+  for (std::uint32_t words = 1 + BenchRandom(3); words > 0; --words) {
+    name += std::string("_") + Words[BenchRandom(std::size(Words))];
+  }
+  return name;
+}
+
+std::vector<std::vector<double>> MeasureTurns(void (*const* variants)(), int variantCount,
+                                              int rounds, int count, double unitsPerSecond) {
+  std::vector<std::vector<double>> perRun(static_cast<std::size_t>(variantCount));
+  for (int round = 0; round < rounds; ++round) {
+    for (int turn = 0; turn < variantCount; ++turn) {
+      const int variant = (round + turn) % variantCount;
+      const double start = Seconds();
+      for (int run = 0; run < count; ++run) {
+        variants[variant]();
+      }
+      perRun[static_cast<std::size_t>(variant)].push_back((Seconds() - start) * unitsPerSecond /
+                                                          count);
+    }
+  }
+  return perRun;
+}
+
+void ReportGrowth(const char* input, const char* const* names, const std::vector<double>* medians,
+                  int variantCount) {
+  std::printf("  growth of the median time from each size to the next (4x the %s):\n", input);
+  for (int variant = 0; variant < variantCount; ++variant) {
+    std::printf("    %-34s", names[variant]);
+    const std::vector<double>& times = medians[variant];
+    for (std::size_t step = 1; step < times.size(); ++step) {
+      const double before = times[step - 1];
+      std::printf(" %6.2fx", before > 0.0 ? times[step] / before : 0.0);
+    }
+    std::printf("\n");
+  }
 }

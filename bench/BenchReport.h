@@ -4,6 +4,8 @@
 // each figure beside its floor, as a table on standard output and as CSV files.
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 // Seconds on the performance counter, from an arbitrary start.
@@ -45,3 +47,23 @@ void ReportFigure(const char* group, const char* variant, std::size_t sizeBytes,
 
 // Ends the program with code 1 after one line on standard error saying what failed.
 [[noreturn]] void FailBenchmark(const char* what);
+
+// The synthetic inputs' pseudo-random numbers: the same sequence after the same seed, below
+// count each.
+void SeedBenchRandom(std::uint32_t seed);
+std::uint32_t BenchRandom(std::uint32_t count);
+
+// A name shaped like a driver's extension that no registry has: "GL_", a vendor, one to three
+// words, from BenchRandom.
+std::string MadeUpExtensionName();
+
+// Each of `rounds` rounds runs every variant `count` times, in an order that turns from round to
+// round, so that a drift of the machine's load does not always fall on the same one. The result
+// is the time per run of each variant in each round, in units of 1/unitsPerSecond seconds.
+std::vector<std::vector<double>> MeasureTurns(void (*const* variants)(), int variantCount,
+                                              int rounds, int count, double unitsPerSecond);
+
+// The growth of each variant's median from each input size to the next, the sizes growing
+// fourfold: one line per variant.
+void ReportGrowth(const char* input, const char* const* names, const std::vector<double>* medians,
+                  int variantCount);
