@@ -29,7 +29,7 @@ GLFailure LastGLFailure() {
   return {FailureText.c_str(), FailureCode};
 }
 
-std::string SystemMessage(DWORD code, const char* subject) {
+std::string SystemText(DWORD code, const char* subject) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, code, 0, text, sizeof text, nullptr);
@@ -59,11 +59,19 @@ std::string SystemMessage(DWORD code, const char* subject) {
   while ((doubled = message.find("  ")) != std::string::npos) {
     message.erase(doubled, 1);
   }
-  while (!message.empty() && (message.back() == ' ' || message.back() == '.')) {
+  while (!message.empty() && message.back() == ' ') {
     message.pop_back();
   }
   if (!message.empty() && message.front() == ' ') {
     message.erase(0, 1);
+  }
+  return message;
+}
+
+std::string SystemMessage(DWORD code, const char* subject) {
+  std::string message = SystemText(code, subject);
+  while (!message.empty() && (message.back() == ' ' || message.back() == '.')) {
+    message.pop_back();
   }
   return message.empty() ? "error " + std::to_string(code) : message;
 }

@@ -34,8 +34,10 @@ void NotePaletteContext(HDC dc, HGLRC context);
 bool RecordGLFailure(const std::string& text, DWORD code);
 void ClearGLFailure();
 
-// The system's message for a code on one line, without its closing full stop, its first insert
-// (%1) filled with the subject and the others dropped; "error N" when the system has none.
+// The system's message for a code on one line, its first insert (%1) filled with the subject and
+// the others dropped; empty when the system has none.
+std::string SystemText(DWORD code, const char* subject = nullptr);
+// The same without its closing full stop; "error N" when the system has none.
 std::string SystemMessage(DWORD code, const char* subject = nullptr);
 
 // What became of one library file of a pair: "loads", or "<message> (error 126)".

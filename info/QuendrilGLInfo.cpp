@@ -3,6 +3,7 @@
 // texts and limits, the highest core-profile context, the flags, the entry points found and the
 // pixel formats, as text or as one JSON document.
 
+#include "LayerShared.h"
 #include "OpenGL.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
@@ -268,49 +269,9 @@ std::string Printable(const DriverText& text) {
   return text.present ? Printable(text.text) : std::string("(null)");
 }
 
-// The system's one-line message for an error; empty when it has none. Its inserts (%1 and so
-// on) are not filled by the system: %1 becomes the subject when there is one, the others go.
-std::string SystemText(DWORD error, const char* subject = nullptr) {
-  char text[512] = "";
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, error, 0, text, sizeof text, nullptr);
-  const std::string raw(text, length);
-  std::string message;
-  for (std::size_t index = 0; index < raw.size(); ++index) {
-    const char character = raw[index];
-    if (character == '%' && index + 1 < raw.size() && raw[index + 1] >= '1' &&
-        raw[index + 1] <= '9') {
-      const bool first = raw[index + 1] == '1' &&
-                         (index + 2 >= raw.size() || raw[index + 2] < '0' || raw[index + 2] > '9');
-      ++index;
-      while (index + 1 < raw.size() && raw[index + 1] >= '0' && raw[index + 1] <= '9') {
-        ++index;
-      }
-      if (first && subject) {
-        message += subject;
-      }
-    } else if (character == '\r' || character == '\n') {
-      message += ' ';
-    } else {
-      message += character;
-    }
-  }
-  std::size_t doubled;
-  while ((doubled = message.find("  ")) != std::string::npos) {
-    message.erase(doubled, 1);
-  }
-  while (!message.empty() && message.back() == ' ') {
-    message.pop_back();
-  }
-  if (!message.empty() && message.front() == ' ') {
-    message.erase(0, 1);
-  }
-  return message;
-}
-
 // The same, or "error N" where the system has no text.
 std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
-  const std::string message = SystemText(error, subject);
+  const std::string message = OpenGL::SystemText(error, subject);
   return message.empty() ? "error " + std::to_string(error) : message;
 }
 
@@ -753,7 +714,7 @@ std::string ContextFailure() {
   }
   std::string text = std::string(ContextStep) + " failed (error " + std::to_string(ContextError);
   // A code the system has no text for is not given twice.
-  const std::string message = ContextError ? SystemText(ContextError) : std::string();
+  const std::string message = ContextError ? OpenGL::SystemText(ContextError) : std::string();
   if (!message.empty()) {
     text += ": " + message;
   }

@@ -79,21 +79,6 @@ def hand_definitions(path):
     return macros, types
 
 
-def hand_entry_points(path):
-    """The hand-written entry points: {name: "core" or "extension"}."""
-    owners = {}
-    group = None
-    for line in read(path).splitlines():
-        found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
-        if found:
-            group = "extension" if found.group(1) == "EXTENSION" else "core"
-            continue
-        entry = re.match(r"\s*X(?:Alias)?\([^,]+, (\w+),", line)
-        if entry and group:
-            owners[entry.group(1)] = group
-    return owners
-
-
 def hand_groups(path):
     """The hand-written entry points of each group of EntryPoints.h: {"GLU": [names], ...}."""
     groups = {}
@@ -107,6 +92,12 @@ def hand_groups(path):
         if entry and group is not None:
             group.append(entry.group(1))
     return groups
+
+
+def hand_entry_points(path):
+    """The hand-written entry points: {name: "core" or "extension"}."""
+    return {name: "extension" if group == "EXTENSION" else "core"
+            for group, names in hand_groups(path).items() for name in names}
 
 
 def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, groups, owners):
