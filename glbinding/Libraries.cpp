@@ -42,24 +42,10 @@ CRITICAL_SECTION& LibraryLockSection() {
   return section;
 }
 
-// What any context needs of a pair: the GL library's pixel format and context functions and
-// glGetString, and at least one function of GLU. A mini-driver that exports only part of
-// OpenGL 1.1 still qualifies.
-bool PairProvidesAContext() {
-  if (!wglChoosePixelFormat || !wglDescribePixelFormat || !wglGetPixelFormat || !wglCreateContext ||
-      !wglMakeCurrent || !wglDeleteContext || !glGetString) {
-    return false;
-  }
-  bool anyGLU = false;
-#define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
-  QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
-#undef NOTE_GLU_FUNCTION
-  return anyGLU;
-}
-
-// What the GL library of a pair that PairProvidesAContext refused lacks, for the failure's text:
-// "loads, but lacks wglMakeCurrent, glGetString"; "loads" when it lacks nothing.
-std::string GLLibraryState() {
+// What any context needs of a pair's GL library that it lacks: its pixel format and context
+// functions and glGetString, named with commas; empty when it has them all. A mini-driver that
+// exports only part of OpenGL 1.1 still has them.
+std::string MissingContextFunctions() {
   std::string missing;
   const std::pair<const char*, bool> needed[] = {
       {"wglChoosePixelFormat", wglChoosePixelFormat != nullptr},
@@ -74,15 +60,30 @@ std::string GLLibraryState() {
       missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
   }
-  return missing.empty() ? "loads" : "loads, but lacks " + missing;
+  return missing;
 }
 
-std::string GLULibraryState() {
+bool AnyGLUFunction() {
   bool anyGLU = false;
 #define NOTE_GLU_FUNCTION(Result, Name, Parameters) anyGLU = anyGLU || Name != nullptr;
   QUENDRILGL_GLU_ENTRY_POINTS(NOTE_GLU_FUNCTION)
 #undef NOTE_GLU_FUNCTION
-  return anyGLU ? "loads" : "loads, but lacks every GLU function";
+  return anyGLU;
+}
+
+bool PairProvidesAContext() {
+  return MissingContextFunctions().empty() && AnyGLUFunction();
+}
+
+// What the files of a pair that PairProvidesAContext refused lack, for the failure's text:
+// "loads, but lacks wglMakeCurrent, glGetString"; "loads" when one lacks nothing.
+std::string GLLibraryState() {
+  const std::string missing = MissingContextFunctions();
+  return missing.empty() ? "loads" : "loads, but lacks " + missing;
+}
+
+std::string GLULibraryState() {
+  return AnyGLUFunction() ? "loads" : "loads, but lacks every GLU function";
 }
 
 // GetProcAddress's generic result goes through void (*)(), which every function pointer type
