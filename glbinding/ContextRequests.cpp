@@ -17,15 +17,6 @@ Function LookUp(const char* name) {
   return LookUpGLFunction<Function>(name);
 }
 
-bool IsContext(HGLRC context) {
-  return reinterpret_cast<INT_PTR>(context) > 0;
-}
-
-bool IsBitmapDC(HDC dc) {
-  const DWORD type = GetObjectType(dc);
-  return type == OBJ_METADC || type == OBJ_MEMDC || type == OBJ_ENHMETADC;
-}
-
 bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
   return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
 }
@@ -40,15 +31,7 @@ bool Failed(const std::string& what, DWORD code) {
 
 // The WGL extension list of the context current now; empty when it gives none.
 std::string CurrentWGLExtensions() {
-  const char* list = nullptr;
-  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
-    list = arb(wglGetCurrentDC());
-  }
-  if (!list) {
-    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
-      list = ext();
-    }
-  }
+  const char* const list = CurrentWGLExtensionList();
   return list ? list : "";
 }
 

@@ -10,8 +10,6 @@
 
 namespace OpenGL {
 
-namespace {
-
 bool IsContext(HGLRC context) {
   return reinterpret_cast<INT_PTR>(context) > 0;
 }
@@ -20,6 +18,8 @@ bool IsBitmapDC(HDC dc) {
   const DWORD type = GetObjectType(dc);
   return type == OBJ_METADC || type == OBJ_MEMDC || type == OBJ_ENHMETADC;
 }
+
+namespace {
 
 // A palette that SetupIndexedPalette made and selected into a device context, and the contexts
 // created there since, which draw with it.

@@ -23,6 +23,15 @@ void ResolveExtensionEntryPoints();
 void EnterLibraryLock();
 void LeaveLibraryLock();
 
+// A context handle the driver gave (not 0 and not an error value), and a device context that
+// draws into memory or a metafile rather than a window.
+bool IsContext(HGLRC context);
+bool IsBitmapDC(HDC dc);
+
+// The WGL extension list of the context current on the calling thread (through
+// wglGetExtensionsStringARB, else ...EXT); null when neither gives one.
+const char* CurrentWGLExtensionList();
+
 // Deselects and deletes every palette SetupIndexedPalette made; called under the lock.
 void DeleteLayerPalettes();
 // The palette made for this device context, if any, goes with the new context too.

@@ -129,16 +129,7 @@ void RecordGLExtensions(int major) {
 }
 
 void RecordWGLExtensions() {
-  const char* list = nullptr;
-  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
-    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
-  }
-  if (!list) {
-    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
-      list = ext();
-    }
-  }
-  if (list) {
+  if (const char* const list = CurrentWGLExtensionList()) {
     RecordRegistryExtensions(list, std::strlen(list), RegistryGLExtensionCount,
                              RegistryExtensionCount, Listed.get());
   }
@@ -165,6 +156,19 @@ void RecordContextKind(int major, int minor) {
 }
 
 } // namespace
+
+const char* CurrentWGLExtensionList() {
+  const char* list = nullptr;
+  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
+    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
+  }
+  if (!list) {
+    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
+      list = ext();
+    }
+  }
+  return list;
+}
 
 bool LoadGLFunctions() {
   RegistryRequested = true;
