@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace OpenGL {
 
 bool GLCoreProfile = false;
@@ -290,38 +294,137 @@ bool SameLongText(const char* left, const char* right, std::size_t length) {
 
 } // namespace
 
-unsigned RegistryExtensionIndex(const char* name, std::size_t length) {
-  // Every registry name has more than eight bytes; the slot is taken from its last eight.
+// Its first and last eight bytes and its length: the registry's names differ mostly at the
+// vendor's place and at their ends.
+unsigned RegistrySlotOf(const char* name, std::size_t length) {
+  const std::uint64_t last = EightBytesAt(name + length - 8);
+  const std::uint64_t key =
+      ((EightBytesAt(name) ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
+  return static_cast<unsigned>(key >> (64 - RegistryExtensionSlotBits));
+}
+
+namespace {
+
+// 1 + the index of the registry extension that the whole name is, else 0.
+unsigned RegistryRowOf(const char* name, std::size_t length) {
   if (length < 8 || length > 255) {
-    return RegistryExtensionCount;
+    return 0;
   }
   const unsigned mask = (1u << RegistryExtensionSlotBits) - 1;
-  const std::uint64_t key = (EightBytesAt(name + length - 8) ^ length) * 0x9E3779B97F4A7C15ull;
-  for (unsigned slot = static_cast<unsigned>(key >> (64 - RegistryExtensionSlotBits));
-       RegistryExtensionSlots[slot] != 0; slot = (slot + 1) & mask) {
-    const unsigned index = RegistryExtensionSlots[slot] - 1u;
-    if (RegistryExtensionNameLengths[index] == length &&
-        SameLongText(RegistryExtensionNames[index], name, length)) {
-      return index;
+  for (unsigned slot = RegistrySlotOf(name, length); RegistryExtensionSlots[slot] != 0;
+       slot = (slot + 1) & mask) {
+    const unsigned row = RegistryExtensionSlots[slot];
+    if (RegistryExtensionNameLengths[row - 1] == length &&
+        SameLongText(RegistryExtensionNames[row - 1], name, length)) {
+      return row;
     }
   }
-  return RegistryExtensionCount;
+  return 0;
+}
+
+// The same for a name of a list, which holds no space, is followed by one and has
+// RegistryExtensionRowBytes bytes from its start within the list. Its slot's row and the
+// text are compared whole, the space included, without a branch that depends on the answer:
+// lists mix known and unknown names at random, and a wrong guess costs more than the rest.
+inline unsigned RegistryRowOfListed(const char* name, std::size_t length) {
+#if defined(__SSE2__)
+  constexpr std::size_t Longest = RegistryExtensionRowBytes - 2;
+  if (length < 8 || length > Longest) {
+    return RegistryRowOf(name, length);
+  }
+  const unsigned row = RegistryExtensionSlots[RegistrySlotOf(name, length)];
+  const char* const known = RegistryExtensionRows[row];
+  std::uint64_t equal = 0;
+  for (unsigned part = 0; part < RegistryExtensionRowBytes / 16; ++part) {
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name + 16 * part));
+    const __m128i row16 = _mm_load_si128(reinterpret_cast<const __m128i*>(known + 16 * part));
+    equal |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, row16))))
+             << (16 * part);
+  }
+  // The name's bytes and the space after it; the row's first space ends its name.
+  const std::uint64_t wanted = (std::uint64_t(2) << length) - 1;
+  const unsigned differs = 0u - static_cast<unsigned>((~equal & wanted) != 0);
+  const unsigned occupied = 0u - static_cast<unsigned>(row != 0);
+  // Another name in the slot: this one may lie further on.
+  if (differs & occupied) {
+    return RegistryRowOf(name, length);
+  }
+  return row & ~differs;
+#else
+  return RegistryRowOf(name, length);
+#endif
+}
+
+// Bit i set where byte i of the 64 at `bytes` is a space.
+inline std::uint64_t SpacesAmong64(const char* bytes) {
+#if defined(__SSE2__)
+  const __m128i spaces = _mm_set1_epi8(' ');
+  std::uint64_t found = 0;
+  for (unsigned part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces)));
+    found |= std::uint64_t(bits) << (16 * part);
+  }
+  return found;
+#else
+  // Exact per byte, unlike the quicker zero-byte test whose borrows flag bytes above a space.
+  constexpr std::uint32_t Low = 0x7F7F7F7Fu;
+  std::uint64_t found = 0;
+  for (unsigned part = 0; part < 16; ++part) {
+    const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
+    const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
+    // The high bits of the four bytes gathered into the low four bits.
+    const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
+    found |= std::uint64_t(bits) << (4 * part);
+  }
+  return found;
+#endif
+}
+
+unsigned LowestBit(std::uint64_t bits) {
+  return static_cast<unsigned>(__builtin_ctzll(bits));
+}
+
+} // namespace
+
+unsigned RegistryExtensionIndex(const char* name, std::size_t length) {
+  const unsigned row = RegistryRowOf(name, length);
+  return row != 0 ? row - 1 : RegistryExtensionCount;
 }
 
 void RecordRegistryExtensions(const char* text, std::size_t length, unsigned first, unsigned end,
                               bool* listed) {
-  const char* name = text;
-  const char* const textEnd = text + length;
-  for (;;) {
-    const char* const nameEnd = NextSpace(name, textEnd);
-    const unsigned index = RegistryExtensionIndex(name, static_cast<std::size_t>(nameEnd - name));
-    if (index >= first && index < end) {
-      listed[index] = true;
+  // Row 0 takes the names the registry lacks, so that noting one needs no branch.
+  bool seen[RegistryExtensionRowLimit];
+  std::fill_n(seen, RegistryExtensionCount + 1, false);
+  constexpr std::size_t Block = 64;
+  constexpr std::size_t Reach = Block + RegistryExtensionRowBytes;
+  std::size_t name = 0;
+  std::size_t block = 0;
+  // A name that ends in one of these blocks has the bytes that the quick comparison reads.
+  for (; length >= Reach && block <= length - Reach; block += Block) {
+    for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
+      const std::size_t at = block + LowestBit(spaces);
+      seen[RegistryRowOfListed(text + name, at - name)] = true;
+      name = at + 1;
     }
-    if (nameEnd == textEnd) {
-      return;
+  }
+  for (; length >= Block && block <= length - Block; block += Block) {
+    for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
+      const std::size_t at = block + LowestBit(spaces);
+      seen[RegistryRowOf(text + name, at - name)] = true;
+      name = at + 1;
     }
-    name = nameEnd + 1;
+  }
+  for (; block < length; ++block) {
+    if (text[block] == ' ') {
+      seen[RegistryRowOf(text + name, block - name)] = true;
+      name = block + 1;
+    }
+  }
+  seen[RegistryRowOf(text + name, length - name)] = true;
+  for (unsigned index = first; index < end; ++index) {
+    listed[index] |= seen[index + 1];
   }
 }
 

@@ -38,10 +38,19 @@ extern const bool RegistryExtensionIsHandFlag[];
 extern const unsigned short RegistryExtensionCommands[];
 extern const unsigned short RegistryExtensionCommandsFirst[];
 
-// Open addressing over the extension names: slot s holds 1 + the index of a name, 0 when empty;
-// a name starts at RegistryExtensionSlot and goes on to the next slot while it meets others.
+// Open addressing over the extension names, at most one slot in twelve taken: slot s holds
+// 1 + the index of a name, 0 when empty; a name starts at the slot of its key (the top
+// RegistryExtensionSlotBits bits) and goes on to the next slot while it meets others.
 extern const unsigned RegistryExtensionSlotBits;
 extern const unsigned short RegistryExtensionSlots[];
+// Row 1 + i holds name i and a space, zeros after, when both fit; rows of longer names and
+// row 0 hold zeros. There are fewer than RegistryExtensionRowLimit names.
+constexpr unsigned RegistryExtensionRowBytes = 48;
+constexpr unsigned RegistryExtensionRowLimit = 4096;
+alignas(16) extern const char RegistryExtensionRows[][RegistryExtensionRowBytes];
+// The slot where a name of at least eight bytes starts; scripts/generate-registry.py has its
+// twin.
+unsigned RegistrySlotOf(const char* name, std::size_t length);
 
 // The index of the registry extension that this whole name is, else RegistryExtensionCount.
 unsigned RegistryExtensionIndex(const char* name, std::size_t length);

@@ -275,11 +275,24 @@ def declaration(command, result, params):
         ", ".join(params) or "void")
 
 
-def extension_slot(name, bits):
-    """The first slot of a name in the extension table; glbinding/RegistryTables.h has its twin."""
+# Rows of the quick comparison: a name of up to this many bytes is stored followed by a space.
+ROW_BYTES = 48
+# Fewer names than this; glbinding/RegistryTables.h has its twin.
+ROW_LIMIT = 4096
+
+
+def extension_key(name):
+    """The name's key for the extension table; glbinding/Properties.cpp has its twin."""
     data = name.encode()
-    key = int.from_bytes(data[-8:], "little") ^ len(data)
-    return ((key * 0x9E3779B97F4A7C15) & (2**64 - 1)) >> (64 - bits)
+    first = int.from_bytes(data[:8], "little")
+    last = int.from_bytes(data[-8:], "little")
+    turned = ((last << 29) | (last >> 35)) & (2**64 - 1)
+    return (((first ^ turned) + len(data)) * 0x9E3779B97F4A7C15) & (2**64 - 1)
+
+
+def row_text(name):
+    """A name's row: the name and a space, while both fit with the row's closing null."""
+    return name + " " if len(name) + 2 <= ROW_BYTES else ""
 
 
 def generate(registry, source, registry_version):
@@ -376,13 +389,18 @@ def generate(registry, source, registry_version):
     out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     flags_h = "".join(out)
 
-    # GLRegistryFlags.cpp: the names in one table of open addressing.
+    # GLRegistryFlags.cpp: the names in one sparse table of open addressing, so that a name
+    # not in the registry nearly always meets an empty slot.
+    if any(len(name) < 8 for name in flag_names) or len(flag_names) >= ROW_LIMIT:
+        raise SystemExit("an extension name of fewer than eight bytes, or %d names or more: "
+                         "glbinding/Properties.cpp looks names up in a way that needs more "
+                         "bytes or fewer names" % ROW_LIMIT)
     bits = 1
-    while (1 << bits) < 3 * len(flag_names):
+    while (1 << bits) < 12 * len(flag_names):
         bits += 1
     slots = [0] * (1 << bits)
     for index, name in enumerate(flag_names):
-        slot = extension_slot(name, bits)
+        slot = extension_key(name) >> (64 - bits)
         while slots[slot]:
             slot = (slot + 1) % len(slots)
         slots[slot] = index + 1
@@ -410,6 +428,9 @@ def generate(registry, source, registry_version):
     out.append("const unsigned short RegistryExtensionSlots[] = {\n")
     for start in range(0, len(slots), 16):
         out.append("    " + ", ".join(str(s) for s in slots[start:start + 16]) + ",\n")
+    out.append("};\n// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer names: zeros.\n")
+    out.append("alignas(16) const char RegistryExtensionRows[][%d] = {\n    \"\",\n" % ROW_BYTES)
+    out += ["    \"%s\",\n" % row_text(name) for name in flag_names]
     out.append("};\n\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
     out.append("const unsigned char RegistryVersionNumbers[][2] = {\n")
     out += ["    {%d, %d},\n" % version for version in versions]

@@ -172,6 +172,98 @@ TEST(BindingProperties, TheRegistryRecordingMarksWholeNamesOfItsOwnRange) {
   }
 }
 
+// The registry's names, and apart from them near misses of each, in long lists moved by 0 to 64
+// spaces so that every name lies at every place of the blocks the recording reads, the list's
+// last 112 bytes among them. The answers are checked against a plain set of the names.
+TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
+  const unsigned all = RegistryExtensionCount;
+  std::set<std::string> registry;
+  std::vector<std::string> nearMisses;
+  for (unsigned index = 0; index < all; ++index) {
+    const std::string name = RegistryExtensionNames[index];
+    registry.insert(name);
+    std::string changedFirst = name;
+    changedFirst[0] = 'X';
+    std::string changedLast = name;
+    changedLast.back() ^= 1;
+    std::string withZero = name;
+    withZero[name.size() / 2] = '\0';
+    nearMisses.insert(nearMisses.end(), {changedFirst, changedLast, name + "_", name.substr(1),
+                                         name.substr(0, name.size() - 1), withZero});
+    // A change between the first and the last eight bytes leaves the name in its own slot.
+    for (std::size_t at = 8; at + 8 < name.size(); at += 7) {
+      std::string changed = name;
+      changed[at] ^= 0x20;
+      nearMisses.push_back(changed);
+    }
+  }
+  // Names that share the slot of a registry name, one byte shorter, as long or one longer, and
+  // begin like it: only the comparison itself can tell them apart.
+  const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789_";
+  std::size_t sought = 0;
+  std::size_t found = 0;
+  for (unsigned index = 0; index < all; index += 5) {
+    const std::string name = RegistryExtensionNames[index];
+    const unsigned slot = RegistrySlotOf(name.data(), name.size());
+    for (std::size_t length = name.size() - 1; length <= name.size() + 1; ++length) {
+      ++sought;
+      std::string candidate = name.substr(0, length - 3) + "___";
+      for (unsigned attempt = 0; attempt < 37 * 37 * 37; ++attempt) {
+        candidate[length - 3] = alphabet[attempt % 37];
+        candidate[length - 2] = alphabet[attempt / 37 % 37];
+        candidate[length - 1] = alphabet[attempt / 37 / 37];
+        if (candidate != name && RegistrySlotOf(candidate.data(), length) == slot) {
+          nearMisses.push_back(candidate);
+          ++found;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_GT(found, sought * 3 / 4);
+
+  std::string names;
+  for (const std::string& name : registry) {
+    names += (names.empty() ? "" : " ") + name;
+  }
+  std::string misses;
+  std::set<std::string> missesInRegistry;
+  for (const std::string& word : nearMisses) {
+    misses += (misses.empty() ? "" : " ") + word;
+    if (registry.count(word) != 0) {
+      missesInRegistry.insert(word);
+    }
+  }
+  const std::pair<const std::string*, const std::set<std::string>*> lists[] = {
+      {&names, &registry}, {&misses, &missesInRegistry}};
+  for (std::size_t shift = 0; shift <= 64; ++shift) {
+    SCOPED_TRACE(shift);
+    for (const auto& [list, expected] : lists) {
+      const std::string text = std::string(shift, ' ') + *list;
+      // Exactly the text's bytes, so that no read beyond them goes unseen by the sanitizers.
+      const std::vector<char> exact(text.begin(), text.end());
+      std::vector<unsigned char> listed(all, 0);
+      RecordRegistryExtensions(exact.data(), exact.size(), 0, all,
+                               reinterpret_cast<bool*>(listed.data()));
+      std::set<std::string> marked;
+      for (unsigned index = 0; index < all; ++index) {
+        if (listed[index]) {
+          marked.insert(RegistryExtensionNames[index]);
+        }
+      }
+      EXPECT_EQ(*expected, marked);
+    }
+    // A name alone at the list's end, after 0 to 64 bytes of another.
+    const std::string& last = RegistryExtensionNames[shift * 7 % all];
+    const std::string tail = std::string(shift, 'x') + " " + last;
+    std::vector<unsigned char> alone(all, 0);
+    RecordRegistryExtensions(tail.data(), tail.size(), 0, all,
+                             reinterpret_cast<bool*>(alone.data()));
+    EXPECT_EQ(1, std::count(alone.begin(), alone.end(), 1));
+    EXPECT_EQ(1, alone[RegistryExtensionIndex(last.data(), last.size())]);
+  }
+}
+
 TEST(BindingProperties, ASecondRecordOverwritesEveryFlag) {
   EXPECT_EQ(33u, GLExtensionFlags.size());
   EXPECT_EQ(3u, GLUExtensionFlags.size());

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,8 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #undef CHECK_FLAG
 
   // Every registry name in the GL half of the table, none of the WGL half, and only words.
+  // From a copy of exactly the text's bytes, without its closing null: the look-up reads ahead
+  // of a name, which must stay within the list.
+  const std::unique_ptr<char[]> exact(new char[text.size()]);
+  std::memcpy(exact.get(), text.data(), text.size());
   std::vector<unsigned char> listed(OpenGL::RegistryExtensionCount, 0);
-  OpenGL::RecordRegistryExtensions(text.data(), text.size(), 0, OpenGL::RegistryGLExtensionCount,
+  OpenGL::RecordRegistryExtensions(exact.get(), text.size(), 0, OpenGL::RegistryGLExtensionCount,
                                    reinterpret_cast<bool*>(listed.data()));
   for (unsigned index = 0; index < OpenGL::RegistryExtensionCount; ++index) {
     const bool expected = index < OpenGL::RegistryGLExtensionCount &&

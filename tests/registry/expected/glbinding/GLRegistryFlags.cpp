@@ -35,10 +35,20 @@ const bool RegistryExtensionIsHandFlag[] = {
     false,
     false,
 };
-const unsigned RegistryExtensionSlotBits = 4;
+const unsigned RegistryExtensionSlotBits = 6;
 // 1 + the index of the name whose slot it is, 0 for an empty one.
 const unsigned short RegistryExtensionSlots[] = {
-    0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 3, 1, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0,
+    0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer names: zeros.
+alignas(16) const char RegistryExtensionRows[][48] = {
+    "",
+    "GL_ARB_vertex_buffer_object ",
+    "GL_KHR_debug ",
+    "WGL_ARB_create_context ",
 };
 
 const unsigned RegistryVersionCount = 3;
