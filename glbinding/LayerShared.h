@@ -17,6 +17,25 @@ void ResetExtensionEntryPoints();
 // Asks wglGetProcAddress for every extension function, so for the context current now.
 void ResolveExtensionEntryPoints();
 
+// What wglGetProcAddress gave, unless one of the values some drivers give for "none" (1, 2, 3
+// or -1).
+inline PROC UsableWGLAddress(PROC address) {
+  const INT_PTR value = reinterpret_cast<INT_PTR>(address);
+  return value >= -1 && value <= 3 ? nullptr : address;
+}
+
+// The rule of LookUpGLFunction for a name that is not empty while the GL library is loaded.
+// NOTE: wglGetProcAddress knows only what lies beyond OpenGL 1.1; the 1.1 functions are found
+// among the GL library's own exports.
+inline PROC ResolveGLFunction(const char* name) {
+  if (wglGetProcAddress) {
+    if (const PROC address = UsableWGLAddress(wglGetProcAddress(name))) {
+      return address;
+    }
+  }
+  return GetProcAddress(GLLibraryHandle, name);
+}
+
 // Held while the libraries are loaded or unloaded, while a context is created and its first
 // properties recorded, and while the palettes the layer made are changed. The thread that
 // holds it may enter it again: CreateGLContext loads the libraries under it.

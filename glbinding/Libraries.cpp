@@ -260,9 +260,7 @@ namespace {
 
 // Some drivers answer 1, 2, 3 or -1 instead of null for a function they lack.
 FARPROC ExtensionAddress(const char* name) {
-  PROC address = wglGetProcAddress(name);
-  const INT_PTR value = reinterpret_cast<INT_PTR>(address);
-  return value >= -1 && value <= 3 ? nullptr : address;
+  return UsableWGLAddress(wglGetProcAddress(name));
 }
 
 } // namespace
@@ -271,14 +269,7 @@ PROC LookUpGLFunction(const char* name) {
   if (!name || !*name || !IsLoaded(GLLibraryHandle)) {
     return nullptr;
   }
-  // NOTE: wglGetProcAddress knows only what lies beyond OpenGL 1.1; the 1.1 functions are
-  // found among the GL library's own exports.
-  if (wglGetProcAddress) {
-    if (PROC address = ExtensionAddress(name)) {
-      return address;
-    }
-  }
-  return GetProcAddress(GLLibraryHandle, name);
+  return ResolveGLFunction(name);
 }
 
 void ResolveExtensionEntryPoints() {

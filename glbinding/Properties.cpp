@@ -322,12 +322,12 @@ unsigned RegistryRowOf(const char* name, std::size_t length) {
   return 0;
 }
 
+#if defined(__SSE2__)
 // The same for a name of a list, which holds no space, is followed by one and has
 // RegistryExtensionRowBytes bytes from its start within the list. Its slot's row and the
 // text are compared whole, the space included, without a branch that depends on the answer:
 // lists mix known and unknown names at random, and a wrong guess costs more than the rest.
 inline unsigned RegistryRowOfListed(const char* name, std::size_t length) {
-#if defined(__SSE2__)
   constexpr std::size_t Longest = RegistryExtensionRowBytes - 2;
   if (length < 8 || length > Longest) {
     return RegistryRowOf(name, length);
@@ -350,10 +350,8 @@ inline unsigned RegistryRowOfListed(const char* name, std::size_t length) {
     return RegistryRowOf(name, length);
   }
   return row & ~differs;
-#else
-  return RegistryRowOf(name, length);
-#endif
 }
+#endif
 
 // Bit i set where byte i of the 64 at `bytes` is a space.
 inline std::uint64_t SpacesAmong64(const char* bytes) {
@@ -397,25 +395,24 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
   // Row 0 takes the names the registry lacks, so that noting one needs no branch.
   bool seen[RegistryExtensionRowLimit];
   std::fill_n(seen, RegistryExtensionCount + 1, false);
-  constexpr std::size_t Block = 64;
-  constexpr std::size_t Reach = Block + RegistryExtensionRowBytes;
   std::size_t name = 0;
   std::size_t block = 0;
+  // Notes each name that ends in the blocks of 64 bytes from `block` on while `reach` bytes
+  // are left.
+  const auto noteBlocks = [&](std::size_t reach, auto rowOf) {
+    for (; length >= reach && block <= length - reach; block += 64) {
+      for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
+        const std::size_t at = block + LowestBit(spaces);
+        seen[rowOf(text + name, at - name)] = true;
+        name = at + 1;
+      }
+    }
+  };
+#if defined(__SSE2__)
   // A name that ends in one of these blocks has the bytes that the quick comparison reads.
-  for (; length >= Reach && block <= length - Reach; block += Block) {
-    for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
-      const std::size_t at = block + LowestBit(spaces);
-      seen[RegistryRowOfListed(text + name, at - name)] = true;
-      name = at + 1;
-    }
-  }
-  for (; length >= Block && block <= length - Block; block += Block) {
-    for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
-      const std::size_t at = block + LowestBit(spaces);
-      seen[RegistryRowOf(text + name, at - name)] = true;
-      name = at + 1;
-    }
-  }
+  noteBlocks(64 + RegistryExtensionRowBytes, RegistryRowOfListed);
+#endif
+  noteBlocks(64, RegistryRowOf);
   for (; block < length; ++block) {
     if (text[block] == ' ') {
       seen[RegistryRowOf(text + name, block - name)] = true;
@@ -423,7 +420,17 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
     }
   }
   seen[RegistryRowOf(text + name, length - name)] = true;
-  for (unsigned index = first; index < end; ++index) {
+  // A machine word of flags at a time: each is a byte of 0 or 1, and so is their union.
+  unsigned index = first;
+  for (; end - index >= sizeof(std::size_t); index += sizeof(std::size_t)) {
+    std::size_t before = 0;
+    std::size_t more = 0;
+    std::memcpy(&before, listed + index, sizeof before);
+    std::memcpy(&more, seen + index + 1, sizeof more);
+    before |= more;
+    std::memcpy(listed + index, &before, sizeof before);
+  }
+  for (; index < end; ++index) {
     listed[index] |= seen[index + 1];
   }
 }

@@ -11,11 +11,17 @@ namespace {
 
 // Once a program has asked, each activation on a new pixel format asks again.
 bool RegistryRequested = false;
-// Per command: whether LoadGLFunctions stored into a hand-written table's variable, which it
-// then owns until the next reset; and whether this run has already settled the command.
-std::unique_ptr<bool[]> FilledHandVariable;
+// Per command: whether this run has already settled it. The variables of the hand-written
+// tables that LoadGLFunctions filled, which it then owns until the next reset.
 std::unique_ptr<bool[]> Settled;
 std::unique_ptr<bool[]> Listed;
+std::unique_ptr<unsigned short[]> FilledHandCommands;
+unsigned FilledHandCount = 0;
+// What a reset clears, gathered once: the registry's own variables and flags.
+std::unique_ptr<void*[]> OwnSlots;
+unsigned OwnSlotCount = 0;
+std::unique_ptr<bool*[]> OwnFlags;
+unsigned OwnFlagCount = 0;
 
 void StoreAt(void* slot, PROC address) {
   // NOTE: every variable is a function pointer of the same size and representation as PROC.
@@ -29,27 +35,55 @@ bool SlotIsNull(const void* slot) {
   return value == nullptr;
 }
 
-void ResetRegistryState() {
-  if (!FilledHandVariable) {
-    FilledHandVariable.reset(new bool[RegistryCommandCount]());
-    Settled.reset(new bool[RegistryCommandCount]());
-    Listed.reset(new bool[RegistryExtensionCount]());
-  }
+// The commands this run looks up, in the order their versions and extensions name them. A
+// hand-written table's variable keeps what its own resolution gave it; only a null one is
+// filled, and remembered as filled so that the next reset clears it again.
+struct WantedCommand {
+  const char* name;
+  void* slot;
+  unsigned short index;
+  bool hand;
+};
+std::unique_ptr<WantedCommand[]> Wanted;
+unsigned WantedCount = 0;
+
+void GatherRegistryState() {
+  Settled.reset(new bool[RegistryCommandCount]());
+  Listed.reset(new bool[RegistryExtensionCount]());
+  FilledHandCommands.reset(new unsigned short[RegistryCommandCount]);
+  Wanted.reset(new WantedCommand[RegistryCommandCount]);
+  OwnSlots.reset(new void*[RegistryCommandCount]);
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] == 0 || FilledHandVariable[index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+    if (RegistryCommandOwners[index] == 0) {
+      OwnSlots[OwnSlotCount++] = RegistryCommandSlots[index];
     }
-    FilledHandVariable[index] = false;
   }
+  OwnFlags.reset(new bool*[RegistryVersionCount + RegistryExtensionCount]);
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
-      *RegistryVersionFlags[index] = false;
+      OwnFlags[OwnFlagCount++] = RegistryVersionFlags[index];
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (!RegistryExtensionIsHandFlag[index]) {
-      *RegistryExtensionFlags[index] = false;
+      OwnFlags[OwnFlagCount++] = RegistryExtensionFlags[index];
     }
+  }
+}
+
+void ResetRegistryState() {
+  if (!Settled) {
+    GatherRegistryState();
+  }
+  for (unsigned at = 0; at < OwnSlotCount; ++at) {
+    StoreAt(OwnSlots[at], nullptr);
+  }
+  for (unsigned at = 0; at < FilledHandCount; ++at) {
+    StoreAt(RegistryCommandSlots[FilledHandCommands[at]], nullptr);
+  }
+  FilledHandCount = 0;
+  for (unsigned at = 0; at < OwnFlagCount; ++at) {
+    *OwnFlags[at] = false;
   }
   GLCoreProfile = false;
   GLCompatibilityProfile = false;
@@ -59,26 +93,32 @@ void ResetRegistryState() {
   GLNoErrorContext = false;
 }
 
-// A hand-written table's variable keeps what its own resolution gave it; only a null one is
-// filled, and remembered as filled so that the next reset clears it again.
-void Settle(unsigned index) {
+void Want(unsigned index) {
   if (Settled[index]) {
     return;
   }
   Settled[index] = true;
-  void* const slot = RegistryCommandSlots[index];
-  if (RegistryCommandOwners[index] != 0) {
-    if (!SlotIsNull(slot)) {
-      return;
-    }
-    PROC address = LookUpGLFunction(RegistryCommandNames[index]);
-    if (address) {
-      StoreAt(slot, address);
-      FilledHandVariable[index] = true;
-    }
+  const bool hand = RegistryCommandOwners[index] != 0;
+  if (hand && !SlotIsNull(RegistryCommandSlots[index])) {
     return;
   }
-  StoreAt(slot, LookUpGLFunction(RegistryCommandNames[index]));
+  Wanted[WantedCount++] = {RegistryCommandNames[index], RegistryCommandSlots[index],
+                           static_cast<unsigned short>(index), hand};
+}
+
+// NOTE: apart from the choosing, and from a list of their own, so that the look-ups, the
+// driver's costliest part, follow one another with as little as possible between them.
+void LookUpWanted() {
+  for (unsigned at = 0; at < WantedCount; ++at) {
+    const WantedCommand& wanted = Wanted[at];
+    const PROC address = ResolveGLFunction(wanted.name);
+    if (!wanted.hand) {
+      StoreAt(wanted.slot, address);
+    } else if (address) {
+      StoreAt(wanted.slot, address);
+      FilledHandCommands[FilledHandCount++] = wanted.index;
+    }
+  }
 }
 
 bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
@@ -86,16 +126,33 @@ bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
 }
 
 // In a core context the functions that its version's core profile removed stay null.
-void SettleList(const unsigned short* commands, const unsigned short* first, unsigned group,
-                bool core, int major, int minor) {
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
+void WantList(const unsigned short* commands, const unsigned short* first, unsigned group,
+              bool core, int major, int minor) {
+  const unsigned end = first[group + 1];
+  if (!core) {
+    for (unsigned at = first[group]; at < end; ++at) {
+      Want(commands[at]);
+    }
+    return;
+  }
+  for (unsigned at = first[group]; at < end; ++at) {
     const unsigned index = commands[at];
     const int removal = RegistryCommandCoreRemovals[index];
-    if (core && removal != 0 && AtLeast(major, minor, removal / 10, removal % 10)) {
+    if (removal != 0 && AtLeast(major, minor, removal / 10, removal % 10)) {
       continue;
     }
-    Settle(index);
+    Want(index);
   }
+}
+
+// NOTE: inline; MinGW's strlen is the C runtime's, a call per name, and on Wine a byte at a
+// time behind it.
+std::size_t TextLength(const char* text) {
+  const char* end = text;
+  while (*end != '\0') {
+    ++end;
+  }
+  return static_cast<std::size_t>(end - text);
 }
 
 template <typename Function>
@@ -113,7 +170,7 @@ void RecordGLExtensions(int major) {
       const GLubyte* name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
       if (name) {
         const char* text = reinterpret_cast<const char*>(name);
-        const unsigned found = RegistryExtensionIndex(text, std::strlen(text));
+        const unsigned found = RegistryExtensionIndex(text, TextLength(text));
         if (found < RegistryGLExtensionCount) {
           Listed[found] = true;
         }
@@ -124,13 +181,13 @@ void RecordGLExtensions(int major) {
   const GLubyte* text = glGetString ? glGetString(GL_EXTENSIONS) : nullptr;
   if (text) {
     const char* list = reinterpret_cast<const char*>(text);
-    RecordRegistryExtensions(list, std::strlen(list), 0, RegistryGLExtensionCount, Listed.get());
+    RecordRegistryExtensions(list, TextLength(list), 0, RegistryGLExtensionCount, Listed.get());
   }
 }
 
 void RecordWGLExtensions() {
   if (const char* const list = CurrentWGLExtensionList()) {
-    RecordRegistryExtensions(list, std::strlen(list), RegistryGLExtensionCount,
+    RecordRegistryExtensions(list, TextLength(list), RegistryGLExtensionCount,
                              RegistryExtensionCount, Listed.get());
   }
 }
@@ -184,6 +241,7 @@ bool LoadGLFunctions() {
   ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
   std::fill_n(Listed.get(), RegistryExtensionCount, false);
   std::fill_n(Settled.get(), RegistryCommandCount, false);
+  WantedCount = 0;
   RecordGLExtensions(major);
   RecordWGLExtensions();
   RecordContextKind(major, minor);
@@ -196,8 +254,8 @@ bool LoadGLFunctions() {
     if (RegistryVersionFlags[index]) {
       *RegistryVersionFlags[index] = true;
     }
-    SettleList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, GLCoreProfile, major,
-               minor);
+    WantList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, GLCoreProfile, major,
+             minor);
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (!Listed[index]) {
@@ -206,8 +264,9 @@ bool LoadGLFunctions() {
     if (!RegistryExtensionIsHandFlag[index]) {
       *RegistryExtensionFlags[index] = true;
     }
-    SettleList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
+    WantList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
   }
+  LookUpWanted();
   ClearGLFailure();
   return true;
 }
