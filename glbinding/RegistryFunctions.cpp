@@ -38,20 +38,22 @@ bool SlotIsNull(const void* slot) {
 // The commands this run looks up, in the order their versions and extensions name them. A
 // hand-written table's variable keeps what its own resolution gave it; only a null one is
 // filled, and remembered as filled so that the next reset clears it again.
-struct WantedCommand {
-  const char* name;
-  void* slot;
-  unsigned short index;
-  bool hand;
-};
-std::unique_ptr<WantedCommand[]> Wanted;
+// Kept side by side, each entry's name, variable, command and whether a hand-written table
+// holds it.
+std::unique_ptr<const char*[]> WantedNames;
+std::unique_ptr<void*[]> WantedSlots;
+std::unique_ptr<unsigned short[]> WantedCommands;
+std::unique_ptr<bool[]> WantedHand;
 unsigned WantedCount = 0;
 
 void GatherRegistryState() {
   Settled.reset(new bool[RegistryCommandCount]());
   Listed.reset(new bool[RegistryExtensionCount]());
   FilledHandCommands.reset(new unsigned short[RegistryCommandCount]);
-  Wanted.reset(new WantedCommand[RegistryCommandCount]);
+  WantedNames.reset(new const char*[RegistryCommandCount]);
+  WantedSlots.reset(new void*[RegistryCommandCount]);
+  WantedCommands.reset(new unsigned short[RegistryCommandCount]);
+  WantedHand.reset(new bool[RegistryCommandCount]);
   OwnSlots.reset(new void*[RegistryCommandCount]);
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
     if (RegistryCommandOwners[index] == 0) {
@@ -102,21 +104,23 @@ void Want(unsigned index) {
   if (hand && !SlotIsNull(RegistryCommandSlots[index])) {
     return;
   }
-  Wanted[WantedCount++] = {RegistryCommandNames[index], RegistryCommandSlots[index],
-                           static_cast<unsigned short>(index), hand};
+  WantedNames[WantedCount] = RegistryCommandNames[index];
+  WantedSlots[WantedCount] = RegistryCommandSlots[index];
+  WantedCommands[WantedCount] = static_cast<unsigned short>(index);
+  WantedHand[WantedCount] = hand;
+  ++WantedCount;
 }
 
 // NOTE: apart from the choosing, and from a list of their own, so that the look-ups, the
 // driver's costliest part, follow one another with as little as possible between them.
 void LookUpWanted() {
   for (unsigned at = 0; at < WantedCount; ++at) {
-    const WantedCommand& wanted = Wanted[at];
-    const PROC address = ResolveGLFunction(wanted.name);
-    if (!wanted.hand) {
-      StoreAt(wanted.slot, address);
+    const PROC address = ResolveGLFunction(WantedNames[at]);
+    if (!WantedHand[at]) {
+      StoreAt(WantedSlots[at], address);
     } else if (address) {
-      StoreAt(wanted.slot, address);
-      FilledHandCommands[FilledHandCount++] = wanted.index;
+      StoreAt(WantedSlots[at], address);
+      FilledHandCommands[FilledHandCount++] = WantedCommands[at];
     }
   }
 }
