@@ -428,7 +428,8 @@ def generate(registry, source, registry_version):
     out.append("const unsigned short RegistryExtensionSlots[] = {\n")
     for start in range(0, len(slots), 16):
         out.append("    " + ", ".join(str(s) for s in slots[start:start + 16]) + ",\n")
-    out.append("};\n// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer names: zeros.\n")
+    out.append("};\n// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer "
+               "names: zeros.\n")
     out.append("alignas(16) const char RegistryExtensionRows[][%d] = {\n    \"\",\n" % ROW_BYTES)
     out += ["    \"%s\",\n" % row_text(name) for name in flag_names]
     out.append("};\n\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
