@@ -6,8 +6,17 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The quick scan of extension lists compares 16 bytes at a time: always on x86_64, on i686 when
+// the processor can. QUENDRILGL_PORTABLE_SCAN leaves it out (the tests build the layer so too).
+#if !defined(QUENDRILGL_PORTABLE_SCAN) && (defined(__SSE2__) || defined(__i386__))
+#define QUICK_SCAN 1
 #include <emmintrin.h>
+#if defined(__SSE2__)
+#define QUICK_SCAN_TARGET
+#else
+#include <cpuid.h>
+#define QUICK_SCAN_TARGET __attribute__((target("sse2")))
+#endif
 #endif
 
 namespace OpenGL {
@@ -322,66 +331,133 @@ unsigned RegistryRowOf(const char* name, std::size_t length) {
   return 0;
 }
 
+// A block of the list is 64 bytes: bit i of its mask stands for byte i.
+using ScanMask = std::uint64_t;
+constexpr std::size_t ScanBlock = 64;
+
+ScanMask WithoutLowestBit(ScanMask bits) {
+  return bits & (bits - 1);
+}
+
+// The place of the lowest bit that is set in `bits`, which is not 0.
+std::size_t LowestBit(ScanMask bits) {
+  if constexpr (sizeof(std::size_t) == 8) {
+    return static_cast<std::size_t>(__builtin_ctzll(bits));
+  } else {
+    // NOTE: both halves counted and one chosen without a branch; which half holds the next
+    // name's end is as likely as not.
+    const auto low = static_cast<std::uint32_t>(bits);
+    const auto high = static_cast<std::uint32_t>(bits >> 32);
+    const std::size_t inLow = static_cast<std::size_t>(__builtin_ctz(low | 0x80000000u));
+    const std::size_t inHigh = 32 + static_cast<std::size_t>(__builtin_ctz(high | 0x80000000u));
+    return low != 0 ? inLow : inHigh;
+  }
+}
+
+// The spaces of the block at `bytes`, four bytes at a time.
+ScanMask SpacesAmong(const char* bytes) {
+  // Exact per byte, unlike the quicker zero-byte test whose borrows flag bytes above a space.
+  constexpr std::uint32_t Low = 0x7F7F7F7Fu;
+  ScanMask found = 0;
+  for (unsigned part = 0; part < ScanBlock / 4; ++part) {
+    const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
+    const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
+    // The high bits of the four bytes gathered into the low four bits.
+    const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
+    found |= ScanMask(bits) << (4 * part);
+  }
+  return found;
+}
+
+#if defined(QUICK_SCAN)
+bool QuickScanAvailable() {
 #if defined(__SSE2__)
-// The same for a name of a list, which holds no space, is followed by one and has
+  return true;
+#else
+  static const bool available = [] {
+    unsigned eax = 0;
+    unsigned ebx = 0;
+    unsigned ecx = 0;
+    unsigned edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (edx & bit_SSE2) != 0;
+  }();
+  return available;
+#endif
+}
+
+QUICK_SCAN_TARGET ScanMask QuickSpacesAmong(const char* bytes) {
+  const __m128i spaces = _mm_set1_epi8(' ');
+  ScanMask found = 0;
+  for (unsigned part = 0; part < ScanBlock / 16; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces)));
+    found |= ScanMask(bits) << (16 * part);
+  }
+  return found;
+}
+
+// RegistryRowOf for a name of a list, which holds no space, is followed by one and has
 // RegistryExtensionRowBytes bytes from its start within the list. Its slot's row and the
 // text are compared whole, the space included, without a branch that depends on the answer:
 // lists mix known and unknown names at random, and a wrong guess costs more than the rest.
-inline unsigned RegistryRowOfListed(const char* name, std::size_t length) {
+QUICK_SCAN_TARGET unsigned QuickRowOfListed(const char* name, std::size_t length) {
   constexpr std::size_t Longest = RegistryExtensionRowBytes - 2;
   if (length < 8 || length > Longest) {
     return RegistryRowOf(name, length);
   }
   const unsigned row = RegistryExtensionSlots[RegistrySlotOf(name, length)];
   const char* const known = RegistryExtensionRows[row];
-  std::uint64_t equal = 0;
+  // The name's bytes and the space after it must be the row's; the row's first space ends its
+  // name.
+  std::uint32_t equal[RegistryExtensionRowBytes / 16];
   for (unsigned part = 0; part < RegistryExtensionRowBytes / 16; ++part) {
     const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name + 16 * part));
     const __m128i row16 = _mm_load_si128(reinterpret_cast<const __m128i*>(known + 16 * part));
-    equal |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, row16))))
-             << (16 * part);
+    equal[part] = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(text, row16)));
   }
-  // The name's bytes and the space after it; the row's first space ends its name.
-  const std::uint64_t wanted = (std::uint64_t(2) << length) - 1;
-  const unsigned differs = 0u - static_cast<unsigned>((~equal & wanted) != 0);
+  bool differs = false;
+  if constexpr (sizeof(std::size_t) == 8) {
+    const std::uint64_t all =
+        equal[0] | std::uint64_t(equal[1]) << 16 | std::uint64_t(equal[2]) << 32;
+    const std::uint64_t wanted = (std::uint64_t(2) << length) - 1;
+    differs = (~all & wanted) != 0;
+  } else {
+    // Of each 16 bytes, those that must be equal: at most 16 of them.
+    std::uint32_t unequal = 0;
+    for (unsigned part = 0; part < RegistryExtensionRowBytes / 16; ++part) {
+      const std::size_t left =
+          std::min<std::size_t>(16, std::max<std::size_t>(length + 1, 16 * part) - 16 * part);
+      unequal |= ~equal[part] & (0xFFFFu >> (16 - left));
+    }
+    differs = unequal != 0;
+  }
+  const unsigned differing = 0u - static_cast<unsigned>(differs);
   const unsigned occupied = 0u - static_cast<unsigned>(row != 0);
   // Another name in the slot: this one may lie further on.
-  if (differs & occupied) {
+  if (differing & occupied) {
     return RegistryRowOf(name, length);
   }
-  return row & ~differs;
-}
-#endif
-
-// Bit i set where byte i of the 64 at `bytes` is a space.
-inline std::uint64_t SpacesAmong64(const char* bytes) {
-#if defined(__SSE2__)
-  const __m128i spaces = _mm_set1_epi8(' ');
-  std::uint64_t found = 0;
-  for (unsigned part = 0; part < 4; ++part) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-    const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, spaces)));
-    found |= std::uint64_t(bits) << (16 * part);
-  }
-  return found;
-#else
-  // Exact per byte, unlike the quicker zero-byte test whose borrows flag bytes above a space.
-  constexpr std::uint32_t Low = 0x7F7F7F7Fu;
-  std::uint64_t found = 0;
-  for (unsigned part = 0; part < 16; ++part) {
-    const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
-    const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
-    // The high bits of the four bytes gathered into the low four bits.
-    const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
-    found |= std::uint64_t(bits) << (4 * part);
-  }
-  return found;
-#endif
+  return row & ~differing;
 }
 
-unsigned LowestBit(std::uint64_t bits) {
-  return static_cast<unsigned>(__builtin_ctzll(bits));
+// Marks in `seen` the row of each name that ends in the blocks from `block` on that leave the
+// bytes the quick comparison reads within the list; the block where it stopped.
+QUICK_SCAN_TARGET std::size_t QuickNoteNames(const char* text, std::size_t length,
+                                             std::size_t block, std::size_t& name, bool* seen) {
+  constexpr std::size_t Reach = ScanBlock + RegistryExtensionRowBytes;
+  std::size_t start = name;
+  for (; length >= Reach && block <= length - Reach; block += ScanBlock) {
+    for (ScanMask spaces = QuickSpacesAmong(text + block); spaces;
+         spaces = WithoutLowestBit(spaces)) {
+      const std::size_t at = block + LowestBit(spaces);
+      seen[QuickRowOfListed(text + start, at - start)] = true;
+      start = at + 1;
+    }
+  }
+  name = start;
+  return block;
 }
+#endif
 
 } // namespace
 
@@ -397,22 +473,18 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
   std::fill_n(seen, RegistryExtensionCount + 1, false);
   std::size_t name = 0;
   std::size_t block = 0;
-  // Notes each name that ends in the blocks of 64 bytes from `block` on while `reach` bytes
-  // are left.
-  const auto noteBlocks = [&](std::size_t reach, auto rowOf) {
-    for (; length >= reach && block <= length - reach; block += 64) {
-      for (std::uint64_t spaces = SpacesAmong64(text + block); spaces; spaces &= spaces - 1) {
-        const std::size_t at = block + LowestBit(spaces);
-        seen[rowOf(text + name, at - name)] = true;
-        name = at + 1;
-      }
-    }
-  };
-#if defined(__SSE2__)
-  // A name that ends in one of these blocks has the bytes that the quick comparison reads.
-  noteBlocks(64 + RegistryExtensionRowBytes, RegistryRowOfListed);
+#if defined(QUICK_SCAN)
+  if (QuickScanAvailable()) {
+    block = QuickNoteNames(text, length, block, name, seen);
+  }
 #endif
-  noteBlocks(64, RegistryRowOf);
+  for (; length >= ScanBlock && block <= length - ScanBlock; block += ScanBlock) {
+    for (ScanMask spaces = SpacesAmong(text + block); spaces; spaces = WithoutLowestBit(spaces)) {
+      const std::size_t at = block + LowestBit(spaces);
+      seen[RegistryRowOf(text + name, at - name)] = true;
+      name = at + 1;
+    }
+  }
   for (; block < length; ++block) {
     if (text[block] == ' ') {
       seen[RegistryRowOf(text + name, block - name)] = true;
