@@ -309,7 +309,12 @@ unsigned RegistrySlotOf(const char* name, std::size_t length) {
   const std::uint64_t last = EightBytesAt(name + length - 8);
   const std::uint64_t key =
       ((EightBytesAt(name) ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
-  return static_cast<unsigned>(key >> (64 - RegistryExtensionSlotBits));
+  if constexpr (sizeof(std::size_t) == 8) {
+    return static_cast<unsigned>(key >> (64 - RegistryExtensionSlotBits));
+  } else {
+    // The same bits from the top word: on i686 a shift of one word rather than of two.
+    return static_cast<std::uint32_t>(key >> 32) >> (32 - RegistryExtensionSlotBits);
+  }
 }
 
 namespace {
