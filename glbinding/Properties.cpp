@@ -427,14 +427,12 @@ QUICK_SCAN_TARGET unsigned QuickRowOfListed(const char* name, std::size_t length
     const std::uint64_t wanted = (std::uint64_t(2) << length) - 1;
     differs = (~all & wanted) != 0;
   } else {
-    // Of each 16 bytes, those that must be equal: at most 16 of them.
-    std::uint32_t unequal = 0;
-    for (unsigned part = 0; part < RegistryExtensionRowBytes / 16; ++part) {
-      const std::size_t left =
-          std::min<std::size_t>(16, std::max<std::size_t>(length + 1, 16 * part) - 16 * part);
-      unequal |= ~equal[part] & (0xFFFFu >> (16 - left));
-    }
-    differs = unequal != 0;
+    // The same in two words: the first 32 bytes, then the rest.
+    const std::uint32_t low = equal[0] | equal[1] << 16;
+    const std::size_t wanted = length + 1;
+    const std::uint32_t wantedLow = ~0u >> (32 - std::min<std::size_t>(wanted, 32));
+    const std::uint32_t wantedHigh = (1u << (std::max<std::size_t>(wanted, 32) - 32)) - 1;
+    differs = ((~low & wantedLow) | (~equal[2] & wantedHigh)) != 0;
   }
   const unsigned differing = 0u - static_cast<unsigned>(differs);
   const unsigned occupied = 0u - static_cast<unsigned>(row != 0);
