@@ -10,7 +10,12 @@ target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_r
 add_dependencies(BindingTest BindingFixtures)
 
 quendril_add_test(Binding
-  COMMAND BindingTest --gtest_filter=-BindingWithoutLibraries.*:BindingThreads.*)
+  COMMAND BindingTest
+          --gtest_filter=-BindingWithoutLibraries.*:BindingThreads.*:BindingLoading.AModuleMapped*)
+# In a process of its own: the fixture pair is linked to load at 0x90000000 and 0x91000000,
+# which the memory that the other cases took may already hold, so that the system moves it.
+quendril_add_test(BindingLoading.HighBase
+  COMMAND BindingTest --gtest_filter=BindingLoading.AModuleMapped*)
 # Each takes a few seconds; the limit ends one that waits for ever instead of failing.
 foreach(case IN ITEMS LoadingAndUnloading TheFirstContext)
   quendril_add_test(BindingThreads.${case}
