@@ -146,7 +146,7 @@ std::string SyntheticText(std::size_t size, std::uint32_t variant) {
       QUENDRILGL_GL_EXTENSION_FLAGS(WANTED_NAME)
 #undef WANTED_NAME
   };
-  SeedBenchRandom(variant);
+  RestartBenchRandom(variant);
   const std::size_t wantedEvery = size / (std::size(Wanted) / 2 + 1);
   std::size_t nextWanted = wantedEvery;
   std::size_t wanted = 0;

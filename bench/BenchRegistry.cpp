@@ -173,7 +173,7 @@ void MeasureLoadGLFunctions() {
 // A list of about `size` bytes shaped like a driver's: names of 12 to 50 bytes that begin with
 // "GL_", among them the registry's GL extensions, spread through the list in turn.
 std::string SyntheticList(std::size_t size, std::uint32_t variant) {
-  SeedBenchRandom(variant);
+  RestartBenchRandom(variant);
   std::uint32_t wanted = BenchRandom(RegistryGLExtensionCount);
   std::string text;
   for (;;) {

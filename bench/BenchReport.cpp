@@ -189,8 +189,10 @@ std::uint32_t RandomState = 1;
 
 } // namespace
 
-void SeedBenchRandom(std::uint32_t seed) {
-  RandomState = seed * 2654435761u + 1;
+void RestartBenchRandom(std::uint32_t variant) {
+  // Neighbouring variants start far apart in the sequence.
+  constexpr std::uint32_t Spread = 0x9E3779B1u;
+  RandomState = variant * Spread + 1;
 }
 
 std::uint32_t BenchRandom(std::uint32_t count) {

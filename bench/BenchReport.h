@@ -48,9 +48,9 @@ void ReportFigure(const char* group, const char* variant, std::size_t sizeBytes,
 // Ends the program with code 1 after one line on standard error saying what failed.
 [[noreturn]] void FailBenchmark(const char* what);
 
-// The synthetic inputs' pseudo-random numbers: the same sequence after the same seed, below
-// count each.
-void SeedBenchRandom(std::uint32_t seed);
+// The synthetic inputs' pseudo-random numbers, each below `count`: restarted with the same
+// variant, the same sequence again.
+void RestartBenchRandom(std::uint32_t variant);
 std::uint32_t BenchRandom(std::uint32_t count);
 
 // A name shaped like a driver's extension that no registry has: "GL_", a vendor, one to three

@@ -258,7 +258,6 @@ void ResetExtensionEntryPoints() {
 
 namespace {
 
-// Some drivers answer 1, 2, 3 or -1 instead of null for a function they lack.
 FARPROC ExtensionAddress(const char* name) {
   return UsableWGLAddress(wglGetProcAddress(name));
 }

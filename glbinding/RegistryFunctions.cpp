@@ -11,8 +11,8 @@ namespace {
 
 // Once a program has asked, each activation on a new pixel format asks again.
 bool RegistryRequested = false;
-// Per command: whether this run has already settled it. The variables of the hand-written
-// tables that LoadGLFunctions filled, which it then owns until the next reset.
+// Per command: whether this run has already chosen it or passed it over. The variables of the
+// hand-written tables that LoadGLFunctions filled, which it then owns until the next reset.
 std::unique_ptr<bool[]> Settled;
 std::unique_ptr<bool[]> Listed;
 std::unique_ptr<unsigned short[]> FilledHandCommands;
