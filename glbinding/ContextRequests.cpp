@@ -25,8 +25,8 @@ std::string VersionText(int major, int minor) {
   return std::to_string(major) + "." + std::to_string(minor);
 }
 
-bool Failed(const std::string& what, DWORD code) {
-  return RecordGLFailure(what + ": " + SystemMessage(code), code);
+bool Failed(GLFailureKind kind, const std::string& what, DWORD code) {
+  return RecordGLFailure(kind, what + CodeText(code), code);
 }
 
 // The WGL extension list of the context current now; empty when it gives none.
@@ -75,18 +75,19 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   windowClass.hInstance = bootstrap.Instance;
   windowClass.lpszClassName = bootstrap.ClassName.c_str();
   if (!RegisterClassExA(&windowClass)) {
-    return Failed("the layer's window class could not be registered", GetLastError());
+    return Failed(SystemRefused, "the layer's window class could not be registered",
+                  GetLastError());
   }
   bootstrap.ClassRegistered = true;
   bootstrap.Window = CreateWindowExA(0, bootstrap.ClassName.c_str(), "QuendrilGL",
                                      WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 1, 1,
                                      nullptr, nullptr, bootstrap.Instance, nullptr);
   if (!bootstrap.Window) {
-    return Failed("the layer's hidden window could not be created", GetLastError());
+    return Failed(SystemRefused, "the layer's hidden window could not be created", GetLastError());
   }
   bootstrap.DC = GetDC(bootstrap.Window);
   if (!bootstrap.DC) {
-    return Failed("the layer's hidden window has no device context", GetLastError());
+    return Failed(SystemRefused, "the layer's hidden window has no device context", GetLastError());
   }
 
   PIXELFORMATDESCRIPTOR description = {};
@@ -98,17 +99,19 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   description.iLayerType = PFD_MAIN_PLANE;
   const int format = wglChoosePixelFormat(bootstrap.DC, &description);
   if (format <= 0) {
-    return RecordGLFailure(NoPixelFormatText(bootstrap.DC), GetLastError());
+    return RecordGLFailure(NoPixelFormat, NoPixelFormatText(bootstrap.DC), GetLastError());
   }
   wglDescribePixelFormat(bootstrap.DC, format, sizeof(description), &description);
   if (!SetPixelFormat(bootstrap.DC, format, &description)) {
-    return Failed("SetPixelFormat refused pixel format " + std::to_string(format) +
+    return Failed(PixelFormatRefused,
+                  "SetPixelFormat refused pixel format " + std::to_string(format) +
                       " on the layer's hidden window",
                   GetLastError());
   }
   bootstrap.Context = wglCreateContext(bootstrap.DC);
   if (!IsContext(bootstrap.Context)) {
-    return Failed("wglCreateContext failed on the layer's hidden window", GetLastError());
+    return Failed(ContextRefused, "wglCreateContext failed on the layer's hidden window",
+                  GetLastError());
   }
   bootstrap.PreviousContext = wglGetCurrentContext();
   bootstrap.PreviousDC = wglGetCurrentDC();
@@ -116,7 +119,8 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   // previous one must be made current again all the same.
   bootstrap.Switched = true;
   if (!wglMakeCurrent(bootstrap.DC, bootstrap.Context)) {
-    return Failed("the temporary context could not be made current", GetLastError());
+    return Failed(ActivationFailed, "the temporary context could not be made current",
+                  GetLastError());
   }
   // The temporary context is the first one after the load, as CreateGLContext's would be.
   if (FirstContextPending) {
@@ -311,7 +315,8 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
   if (existing > 0) {
     const std::string shortfall = Shortfall(FactsOf(dc, existing, bootstrap), request);
     if (!shortfall.empty()) {
-      return RecordGLFailure("the device context's pixel format " + std::to_string(existing) +
+      return RecordGLFailure(PixelFormatAlreadySet,
+                             "the device context's pixel format " + std::to_string(existing) +
                                  ", set already, does not meet the request: " + shortfall,
                              0);
     }
@@ -323,15 +328,18 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
                                           : nullptr;
   if (needs && !bootstrap.ChoosePixelFormatARB) {
     return RecordGLFailure(
+        ExtensionMissing,
         std::string("WGL_ARB_pixel_format is not offered: ") + needs + " needs it", 0);
   }
   if (request.Samples > 0 && !MultisampleOffered(bootstrap)) {
-    return RecordGLFailure("WGL_ARB_multisample is not offered: a pixel format with samples "
+    return RecordGLFailure(ExtensionMissing,
+                           "WGL_ARB_multisample is not offered: a pixel format with samples "
                            "needs it",
                            0);
   }
   if (request.SRGB && !SRGBOffered(bootstrap)) {
-    return RecordGLFailure("WGL_ARB_framebuffer_sRGB is not offered: an sRGB-capable pixel "
+    return RecordGLFailure(ExtensionMissing,
+                           "WGL_ARB_framebuffer_sRGB is not offered: an sRGB-capable pixel "
                            "format needs it",
                            0);
   }
@@ -340,10 +348,11 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
     int found = 0;
     UINT count = 0;
     if (!bootstrap.ChoosePixelFormatARB(dc, attributes.data(), nullptr, 1, &found, &count)) {
-      return Failed("wglChoosePixelFormatARB failed", GetLastError());
+      return Failed(NoPixelFormat, "wglChoosePixelFormatARB failed", GetLastError());
     }
     if (count == 0 || found <= 0) {
-      return RecordGLFailure("no pixel format with " + FormatRequestText(request), 0);
+      return RecordGLFailure(NoPixelFormat, "no pixel format with " + FormatRequestText(request),
+                             0);
     }
     format = found;
     return true;
@@ -362,12 +371,13 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
   description.iLayerType = PFD_MAIN_PLANE;
   format = wglChoosePixelFormat(dc, &description);
   if (format <= 0) {
-    return RecordGLFailure(NoPixelFormatText(dc), GetLastError());
+    return RecordGLFailure(NoPixelFormat, NoPixelFormatText(dc), GetLastError());
   }
   // ChoosePixelFormat gives the closest format, which may still fall short.
   const std::string shortfall = Shortfall(FactsOf(dc, format, bootstrap), request);
   if (!shortfall.empty()) {
-    return RecordGLFailure("the closest pixel format, " + std::to_string(format) +
+    return RecordGLFailure(NoPixelFormat,
+                           "the closest pixel format, " + std::to_string(format) +
                                ", does not meet the request: " + shortfall,
                            0);
   }
@@ -381,7 +391,8 @@ bool SetFormat(HDC dc, int format) {
     return true;
   }
   if (!SetPixelFormat(dc, format, &description)) {
-    return Failed("SetPixelFormat refused pixel format " + std::to_string(format), GetLastError());
+    return Failed(PixelFormatRefused,
+                  "SetPixelFormat refused pixel format " + std::to_string(format), GetLastError());
   }
   if (description.dwFlags & PFD_NEED_PALETTE) {
     SetupIndexedPalette(dc, description);
@@ -440,20 +451,23 @@ void RecordRefusal(const GLContextRequest& request, int major, int minor, DWORD 
   // NOTE: drivers differ in whether the ARB codes carry the 0xC007 customer bits.
   switch (code & 0xFFFF) {
   case ERROR_INVALID_VERSION_ARB:
-    RecordGLFailure("the driver refused version " + kind, code);
+    RecordGLFailure(VersionRefused, "the driver refused version " + kind, code);
     break;
   case ERROR_INVALID_PROFILE_ARB:
-    RecordGLFailure(std::string("the driver refused the ") + ProfileName(request) +
+    RecordGLFailure(VersionRefused,
+                    std::string("the driver refused the ") + ProfileName(request) +
                         " profile of version " + VersionText(major, minor),
                     code);
     break;
   case ERROR_INCOMPATIBLE_DEVICE_CONTEXTS_ARB:
-    RecordGLFailure("the driver refused version " + kind +
+    RecordGLFailure(ShareRefused,
+                    "the driver refused version " + kind +
                         ": the context to share with belongs to another device",
                     code);
     break;
   default:
-    RecordGLFailure("the driver refused version " + kind +
+    RecordGLFailure(ContextRefused,
+                    "the driver refused version " + kind +
                         (code ? ": " + SystemMessage(code) : std::string()),
                     code);
     break;
@@ -486,7 +500,8 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
   }
   if (versions.size() > 1) {
     const GLFailure last = LastGLFailure();
-    RecordGLFailure(std::string("the driver gives no ") + ProfileName(request) +
+    RecordGLFailure(last.Kind,
+                    std::string("the driver gives no ") + ProfileName(request) +
                         "-profile context of any version: " + last.Text,
                     last.Code);
   }
@@ -498,12 +513,14 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
 bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstrap) {
   if (bootstrap.CreateContextAttribs) {
     if (request.Profile == CoreProfile && !Offered(bootstrap, "WGL_ARB_create_context_profile")) {
-      return RecordGLFailure("WGL_ARB_create_context_profile is not offered: a core-profile "
+      return RecordGLFailure(ExtensionMissing,
+                             "WGL_ARB_create_context_profile is not offered: a core-profile "
                              "context needs it",
                              0);
     }
     if (request.RobustAccess && !Offered(bootstrap, "WGL_ARB_create_context_robustness")) {
-      return RecordGLFailure("WGL_ARB_create_context_robustness is not offered: a context with "
+      return RecordGLFailure(ExtensionMissing,
+                             "WGL_ARB_create_context_robustness is not offered: a context with "
                              "robust access needs it",
                              0);
     }
@@ -516,11 +533,13 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
                                                      : nullptr;
   if (needs) {
     return RecordGLFailure(
+        ExtensionMissing,
         std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0);
   }
   if (request.MajorVersion != HighestGLVersion &&
       !AtLeast(bootstrap.Major, bootstrap.Minor, request.MajorVersion, request.MinorVersion)) {
-    return RecordGLFailure("WGL_ARB_create_context is not offered, and the driver's legacy "
+    return RecordGLFailure(ExtensionMissing,
+                           "WGL_ARB_create_context is not offered, and the driver's legacy "
                            "context is OpenGL " +
                                VersionText(bootstrap.Major, bootstrap.Minor) + ": " +
                                KindText(request, request.MajorVersion, request.MinorVersion) +
@@ -533,18 +552,19 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
 HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
   HGLRC context = wglCreateContext(dc);
   if (!IsContext(context)) {
-    Failed("wglCreateContext failed", GetLastError());
+    Failed(ContextRefused, "wglCreateContext failed", GetLastError());
     return nullptr;
   }
   if (request.ShareWith && !wglShareLists) {
     wglDeleteContext(context);
-    RecordGLFailure("the GL library has no wglShareLists: no objects can be shared", 0);
+    RecordGLFailure(ShareRefused, "the GL library has no wglShareLists: no objects can be shared",
+                    0);
     return nullptr;
   }
   if (request.ShareWith && !wglShareLists(request.ShareWith, context)) {
     const DWORD code = GetLastError();
     wglDeleteContext(context);
-    Failed("wglShareLists refused to share the objects of the given context", code);
+    Failed(ShareRefused, "wglShareLists refused to share the objects of the given context", code);
     return nullptr;
   }
   return context;
@@ -553,10 +573,10 @@ HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
 // Bad input, told apart before anything is loaded or made.
 bool CheckRequest(HDC dc, const GLContextRequest& request) {
   if (!dc || GetObjectType(dc) == 0) {
-    return RecordGLFailure("the device context is not valid", 0);
+    return RecordGLFailure(InvalidRequest, "the device context is not valid", 0);
   }
   if (request.Profile != CoreProfile && request.Profile != CompatibilityProfile) {
-    return RecordGLFailure("the profile is neither core nor compatibility", 0);
+    return RecordGLFailure(InvalidRequest, "the profile is neither core nor compatibility", 0);
   }
   const std::pair<const char*, int> counts[] = {{"ColorBits", request.ColorBits},
                                                 {"AlphaBits", request.AlphaBits},
@@ -566,6 +586,7 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
   for (const auto& [name, value] : counts) {
     if (value < 0 || value > 255) {
       return RecordGLFailure(
+          InvalidRequest,
           std::string(name) + " " + std::to_string(value) + " is out of range (0 to 255)", 0);
     }
   }
@@ -580,15 +601,18 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
                       RegistryVersionNumbers[index][1] == minor);
   }
   if (!known) {
-    return RecordGLFailure("there is no OpenGL version " + VersionText(major, minor), 0);
+    return RecordGLFailure(InvalidRequest,
+                           "there is no OpenGL version " + VersionText(major, minor), 0);
   }
   if (request.Profile == CoreProfile && !AtLeast(major, minor, 3, 2)) {
-    return RecordGLFailure("the core profile begins with OpenGL 3.2; " + VersionText(major, minor) +
+    return RecordGLFailure(InvalidRequest,
+                           "the core profile begins with OpenGL 3.2; " + VersionText(major, minor) +
                                " was asked for",
                            0);
   }
   if (request.ForwardCompatible && !AtLeast(major, minor, 3, 0)) {
-    return RecordGLFailure("forward-compatible contexts begin with OpenGL 3.0; " +
+    return RecordGLFailure(InvalidRequest,
+                           "forward-compatible contexts begin with OpenGL 3.0; " +
                                VersionText(major, minor) + " was asked for",
                            0);
   }
@@ -598,6 +622,7 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
 } // namespace
 
 HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
+  const OperationReport report;
   if (!CheckRequest(dc, request)) {
     return nullptr;
   }
@@ -610,7 +635,8 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
   if (!wglCreateContext || !wglDeleteContext || !wglMakeCurrent || !wglGetCurrentContext ||
       !wglGetCurrentDC || !wglGetProcAddress || !wglChoosePixelFormat || !wglDescribePixelFormat ||
       !wglGetPixelFormat || !SetPixelFormat) {
-    RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+    RecordGLFailure(LibraryLacksFunctions,
+                    "the GL library lacks the pixel format and context functions", 0);
     LeaveLibraryLock();
     return nullptr;
   }
@@ -641,20 +667,21 @@ namespace {
 template <typename Function>
 Function SwapFunction(const char* name, int interval, bool setting) {
   if (!wglGetCurrentContext || !wglGetCurrentDC || !wglGetProcAddress) {
-    RecordGLFailure("no OpenGL library is loaded", 0);
+    RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
     return nullptr;
   }
   if (!wglGetCurrentContext()) {
-    RecordGLFailure("no context is current on this thread", 0);
+    RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
     return nullptr;
   }
   const std::string extensions = CurrentWGLExtensions();
   if (!ExtensionListed(extensions, "WGL_EXT_swap_control")) {
-    RecordGLFailure("WGL_EXT_swap_control is not offered", 0);
+    RecordGLFailure(ExtensionMissing, "WGL_EXT_swap_control is not offered", 0);
     return nullptr;
   }
   if (setting && interval < 0 && !ExtensionListed(extensions, "WGL_EXT_swap_control_tear")) {
-    RecordGLFailure("WGL_EXT_swap_control_tear is not offered: the adaptive swap "
+    RecordGLFailure(ExtensionMissing,
+                    "WGL_EXT_swap_control_tear is not offered: the adaptive swap "
                     "interval " +
                         std::to_string(interval) + " needs it",
                     0);
@@ -662,7 +689,8 @@ Function SwapFunction(const char* name, int interval, bool setting) {
   }
   const Function function = LookUp<Function>(name);
   if (!function) {
-    RecordGLFailure(std::string(name) + " is not found, though WGL_EXT_swap_control is offered", 0);
+    RecordGLFailure(ExtensionMissing,
+                    std::string(name) + " is not found, though WGL_EXT_swap_control is offered", 0);
   }
   return function;
 }
@@ -670,6 +698,7 @@ Function SwapFunction(const char* name, int interval, bool setting) {
 } // namespace
 
 bool SetSwapInterval(int interval) {
+  const OperationReport report;
   const auto set = SwapFunction<PFNWGLSWAPINTERVALEXTPROC>("wglSwapIntervalEXT", interval, true);
   if (!set) {
     return false;
@@ -677,7 +706,8 @@ bool SetSwapInterval(int interval) {
   SetLastError(0);
   if (!set(interval)) {
     const DWORD code = GetLastError();
-    return RecordGLFailure("the driver refused the swap interval " + std::to_string(interval) +
+    return RecordGLFailure(SwapIntervalRefused,
+                           "the driver refused the swap interval " + std::to_string(interval) +
                                (code ? ": " + SystemMessage(code) : std::string()),
                            code);
   }
@@ -686,6 +716,7 @@ bool SetSwapInterval(int interval) {
 }
 
 bool SwapInterval(int& interval) {
+  const OperationReport report;
   const auto get = SwapFunction<PFNWGLGETSWAPINTERVALEXTPROC>("wglGetSwapIntervalEXT", 0, false);
   if (!get) {
     return false;

@@ -94,33 +94,51 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
 
   // Under the lock no other thread loads or unloads the libraries meanwhile, and only one
   // records the first context's properties.
+  const OperationReport report;
   EnterLibraryLock();
   LoadGLLibraries();
   // Without the libraries there is nothing to call: no context.
   if (!wglChoosePixelFormat || !SetPixelFormat || !wglDescribePixelFormat || !wglCreateContext) {
     if (GLLibraryHandle) {
-      RecordGLFailure("the GL library lacks the pixel format and context functions", 0);
+      RecordGLFailure(LibraryLacksFunctions,
+                      "the GL library lacks the pixel format and context functions", 0);
     }
     LeaveLibraryLock();
     return nullptr;
   }
 
   // NOTE: no result is examined before wglCreateContext; a format of 0 is passed on as it is.
-  // The results are kept only to say why, should no context come of them.
+  // The first step that failed is kept only to say why, should no context come of them; each
+  // code is the one its own call set, so the system's last error is cleared before each.
+  ClearGLFailure();
+  SetLastError(0);
   const int format = wglChoosePixelFormat(dc, &description);
-  const DWORD chooseError = GetLastError();
-  const bool formatSet = SetPixelFormat(dc, format, &description);
-  const DWORD setError = GetLastError();
+  if (format <= 0) {
+    RecordGLFailure(NoPixelFormat, NoPixelFormatText(dc), GetLastError());
+  }
+  SetLastError(0);
+  if (!SetPixelFormat(dc, format, &description) && format > 0) {
+    const DWORD code = GetLastError();
+    RecordGLFailure(
+        PixelFormatRefused,
+        "SetPixelFormat refused pixel format " + std::to_string(format) + CodeText(code), code);
+  }
   wglDescribePixelFormat(dc, format, sizeof(description), &description);
   if (description.dwFlags & PFD_NEED_PALETTE) {
     SetupIndexedPalette(dc, description);
   }
 
+  const bool failedBefore = LastGLFailure().Kind != NoFailure;
+  SetLastError(0);
   HGLRC context = wglCreateContext(dc);
-  RecordLegacyContextResult(dc, IsContext(context), format, chooseError, formatSet, setError,
-                            GetLastError());
   if (IsContext(context)) {
+    ClearGLFailure();
     NotePaletteContext(dc, context);
+  } else if (!failedBefore) {
+    const DWORD code = GetLastError();
+    RecordGLFailure(
+        ContextRefused,
+        "wglCreateContext failed on pixel format " + std::to_string(format) + CodeText(code), code);
   }
   if (FirstContextPending && IsContext(context) && wglMakeCurrent) {
     // Only a context that became current can tell; otherwise the next context is asked.
@@ -178,13 +196,23 @@ void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description) {
 }
 
 void ActivateGLContext(HDC dc, HGLRC context) {
+  const OperationReport report;
   if (!wglGetPixelFormat || !wglMakeCurrent) {
+    RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
     return;
   }
   const int format = wglGetPixelFormat(dc);
+  SetLastError(0);
+  const bool current = wglMakeCurrent(dc, context);
+  if (!current) {
+    const DWORD code = GetLastError();
+    RecordGLFailure(ActivationFailed, "wglMakeCurrent failed" + CodeText(code), code);
+  } else {
+    ClearGLFailure();
+  }
   // Extension addresses belong to a pixel format; ask again only when it changes, and only of
   // a context that became current.
-  if (wglMakeCurrent(dc, context) && format != LastPixelFormat) {
+  if (current && format != LastPixelFormat) {
     ResetExtensionEntryPoints();
     ResolveExtensionEntryPoints();
     if (RegistryFunctionsRequested()) {

@@ -1,6 +1,7 @@
 #include "OpenGL.h"
 #include "LayerShared.h"
 
+#include <atomic>
 #include <cstddef>
 
 namespace OpenGL {
@@ -11,22 +12,50 @@ namespace {
 // what another thread does meanwhile.
 thread_local std::string FailureText;
 thread_local DWORD FailureCode = 0;
+thread_local GLFailureKind FailureKind = NoFailure;
+// How deep the calling thread is in the layer's operations, and how many records it has written:
+// only the outermost operation tells the callback, and only of a record written during it.
+thread_local unsigned OperationDepth = 0;
+thread_local unsigned long RecordWrites = 0;
+
+std::atomic<GLFailureCallback> FailureCallback{nullptr};
 
 } // namespace
 
-bool RecordGLFailure(const std::string& text, DWORD code) {
+bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code) {
   FailureText = text;
   FailureCode = code;
+  FailureKind = kind;
+  ++RecordWrites;
   return false;
 }
 
 void ClearGLFailure() {
   FailureText.clear();
   FailureCode = 0;
+  FailureKind = NoFailure;
+  ++RecordWrites;
 }
 
 GLFailure LastGLFailure() {
-  return {FailureText.c_str(), FailureCode};
+  return {FailureText.c_str(), FailureCode, FailureKind};
+}
+
+GLFailureCallback SetGLFailureCallback(GLFailureCallback callback) {
+  return FailureCallback.exchange(callback);
+}
+
+OperationReport::OperationReport() : WritesBefore(RecordWrites) {
+  ++OperationDepth;
+}
+
+OperationReport::~OperationReport() {
+  --OperationDepth;
+  if (OperationDepth == 0 && RecordWrites != WritesBefore && FailureKind != NoFailure) {
+    if (const GLFailureCallback callback = FailureCallback.load()) {
+      callback(LastGLFailure());
+    }
+  }
 }
 
 std::string SystemText(DWORD code, const char* subject) {
@@ -68,6 +97,10 @@ std::string SystemText(DWORD code, const char* subject) {
   return message;
 }
 
+std::string CodeText(DWORD code) {
+  return code ? ": " + SystemMessage(code) : std::string();
+}
+
 std::string SystemMessage(DWORD code, const char* subject) {
   std::string message = SystemText(code, subject);
   while (!message.empty() && (message.back() == ' ' || message.back() == '.')) {
@@ -94,9 +127,10 @@ std::string LibraryLoadState(const char* name, bool loaded, DWORD error) {
                       std::to_string(error) + ")";
 }
 
-void RecordPairFailure(const char* glName, const std::string& glState, const char* gluName,
-                       const std::string& gluState, DWORD code) {
-  RecordGLFailure(LibraryName(glName) + " with " + LibraryName(gluName) + " (" +
+void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string& glState,
+                       const char* gluName, const std::string& gluState, DWORD code) {
+  RecordGLFailure(kind,
+                  LibraryName(glName) + " with " + LibraryName(gluName) + " (" +
                       LibraryName(glName) + ": " + glState + "; " + LibraryName(gluName) + ": " +
                       gluState + ")",
                   code);
@@ -113,23 +147,6 @@ std::string NoPixelFormatText(HDC dc) {
   }
   return "no pixel format offers OpenGL on this device context (" + std::to_string(bits) +
          " bits per pixel)";
-}
-
-void RecordLegacyContextResult(HDC dc, bool made, int format, DWORD chooseError, bool formatSet,
-                               DWORD setError, DWORD createError) {
-  if (made) {
-    ClearGLFailure();
-  } else if (format == 0) {
-    RecordGLFailure(NoPixelFormatText(dc), chooseError);
-  } else if (!formatSet) {
-    RecordGLFailure("SetPixelFormat refused pixel format " + std::to_string(format) + ": " +
-                        SystemMessage(setError),
-                    setError);
-  } else {
-    RecordGLFailure("wglCreateContext failed on pixel format " + std::to_string(format) + ": " +
-                        SystemMessage(createError),
-                    createError);
-  }
 }
 
 } // namespace OpenGL

@@ -56,11 +56,22 @@ void DeleteLayerPalettes();
 // The palette made for this device context, if any, goes with the new context too.
 void NotePaletteContext(HDC dc, HGLRC context);
 
-// Keeps the text and the code (the system's or the driver's, 0 for none) as the calling
+// Keeps the kind, the text and the code (the failing call's, 0 for none) as the calling
 // thread's last failure, which LastGLFailure reads. Always false, for
 // `return RecordGLFailure(...);`.
-bool RecordGLFailure(const std::string& text, DWORD code);
+bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code);
 void ClearGLFailure();
+
+// One in each public operation that writes the record, for the length of the operation: when
+// the outermost one ends with a failure recorded during it, the program's callback hears of it.
+// Operations that call one another tell it once, of the failure the caller sees.
+struct OperationReport {
+  OperationReport();
+  ~OperationReport();
+  OperationReport(const OperationReport&) = delete;
+  OperationReport& operator=(const OperationReport&) = delete;
+  unsigned long WritesBefore;
+};
 
 // The system's message for a code on one line, its first insert (%1) filled with the subject and
 // the others dropped; empty when the system has none.
@@ -68,19 +79,17 @@ std::string SystemText(DWORD code, const char* subject = nullptr);
 // The same without its closing full stop; "error N" when the system has none.
 std::string SystemMessage(DWORD code, const char* subject = nullptr);
 
+// ": <message>" for a code a failing call set; empty for 0, when it set none.
+std::string CodeText(DWORD code);
+
 // What became of one library file of a pair: "loads", or "<message> (error 126)".
 std::string LibraryLoadState(const char* name, bool loaded, DWORD error);
 // "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))".
-void RecordPairFailure(const char* glName, const std::string& glState, const char* gluName,
-                       const std::string& gluState, DWORD code);
+void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string& glState,
+                       const char* gluName, const std::string& gluState, DWORD code);
 
 // "no pixel format offers OpenGL on this 8-bit display" (or "on this device context (N bits per
 // pixel)" for one that is no window's).
 std::string NoPixelFormatText(HDC dc);
-
-// What CreateGLContext learnt on its way: cleared when the context was made, else the first
-// step that failed (no format, SetPixelFormat refused, wglCreateContext failed) with its code.
-void RecordLegacyContextResult(HDC dc, bool made, int format, DWORD chooseError, bool formatSet,
-                               DWORD setError, DWORD createError);
 
 } // namespace OpenGL

@@ -137,6 +137,7 @@ void LeaveLibraryLock() {
 }
 
 bool LoadGLLibraries() {
+  const OperationReport report;
   EnterLibraryLock();
   bool loaded = GLLibraryHandle && GLULibraryHandle;
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
@@ -145,9 +146,13 @@ bool LoadGLLibraries() {
   } else if (!(loaded = LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL"))) {
     // Copied: the next pair's attempt writes the record again.
     const std::string first = LastGLFailure().Text;
+    const GLFailureKind firstKind = LastGLFailure().Kind;
     if (!(loaded = LoadGLLibraryPair("OpenGL32.DLL", "GLU32.DLL"))) {
       const GLFailure second = LastGLFailure();
-      RecordGLFailure("no OpenGL library pair loads: " + first + ", " + second.Text, second.Code);
+      // A pair that loaded but lacks functions says more than a file that is missing.
+      const GLFailureKind kind = firstKind == LibraryLacksFunctions ? firstKind : second.Kind;
+      RecordGLFailure(kind, "no OpenGL library pair loads: " + first + ", " + second.Text,
+                      second.Code);
     }
   }
   LeaveLibraryLock();
@@ -155,6 +160,7 @@ bool LoadGLLibraries() {
 }
 
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
+  const OperationReport report;
   bool loaded = false;
   EnterLibraryLock();
   UnloadGLLibraries();
@@ -170,12 +176,13 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
       if (loaded) {
         ClearGLFailure();
       } else {
-        RecordPairFailure(GLLibraryName, GLLibraryState(), GLULibraryName, GLULibraryState(), 0);
+        RecordPairFailure(LibraryLacksFunctions, GLLibraryName, GLLibraryState(), GLULibraryName,
+                          GLULibraryState(), 0);
       }
     } else {
       const bool glLoaded = IsLoaded(GLLibraryHandle);
-      RecordPairFailure(GLLibraryName, LibraryLoadState(GLLibraryName, glLoaded, glError),
-                        GLULibraryName,
+      RecordPairFailure(NoLibraryPair, GLLibraryName,
+                        LibraryLoadState(GLLibraryName, glLoaded, glError), GLULibraryName,
                         LibraryLoadState(GLULibraryName, IsLoaded(GLULibraryHandle), gluError),
                         glLoaded ? gluError : glError);
     }

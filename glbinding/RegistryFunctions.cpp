@@ -232,13 +232,14 @@ const char* CurrentWGLExtensionList() {
 }
 
 bool LoadGLFunctions() {
+  const OperationReport report;
   RegistryRequested = true;
   ResetRegistryState();
   if (!GLLibraryHandle || !wglGetCurrentContext || !glGetString) {
-    return RecordGLFailure("no OpenGL library is loaded", 0);
+    return RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
   }
   if (!wglGetCurrentContext()) {
-    return RecordGLFailure("no context is current on this thread", 0);
+    return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
   int major = 0;
   int minor = 0;

@@ -25,7 +25,8 @@
 // (GLContextRequest's defaults: 3.3 core); SetSwapInterval sets vertical sync.
 //
 // Failures. An operation that fails answers false or 0 and changes nothing else it names;
-// LastGLFailure() then says why (the file, the call, the driver's refusal, with its code).
+// LastGLFailure() then says why: a kind (GLFailureKind), a text naming the step that failed,
+// and the failing call's code. SetGLFailureCallback hears of each failure as it happens.
 //
 // Flags. GLVersion_1_0 ... GLVersion_4_6, GLUVersion_1_1, GLUVersion_1_2 and one bool per
 // extension, named like it (GL_EXT_bgra, WGL_ARB_create_context): false until a context has
@@ -219,16 +220,74 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request);
 bool SetSwapInterval(int interval);
 bool SwapInterval(int& interval);
 
-// Why the calling thread's last failed operation of the layer failed: a text naming what failed
-// and the system's or the driver's code (0 when there is none). The library loads, both context
-// creations, LoadGLFunctions and the swap interval write it; their next success clears it, to
-// the empty text and 0. Text is never null; it stays valid until the thread's next operation
-// of the layer that writes the record (copy it to keep it).
+// What kind of failure a record describes: one list for every operation, so that a program
+// can decide what to do next without reading the text.
+enum GLFailureKind : unsigned {
+  NoFailure = 0,
+  // No library pair loads: a file of each pair is missing or does not load.
+  NoLibraryPair,
+  // A pair loads, but its GL library lacks the pixel format and context functions.
+  LibraryLacksFunctions,
+  // No library is loaded (the operation does not load one itself).
+  LibraryNotLoaded,
+  // The device context or a field of the request is not valid.
+  InvalidRequest,
+  // The system refused the layer's own hidden window, its class or its device context.
+  SystemRefused,
+  // No pixel format meets the request, or none offers OpenGL on the device context.
+  NoPixelFormat,
+  // The device context's pixel format, set already, does not meet the request.
+  PixelFormatAlreadySet,
+  // SetPixelFormat refused the chosen pixel format.
+  PixelFormatRefused,
+  // A WGL extension that the request needs is not offered.
+  ExtensionMissing,
+  // The driver made no context and said no more.
+  ContextRefused,
+  // The driver refused the version or the profile (ERROR_INVALID_VERSION_ARB,
+  // ERROR_INVALID_PROFILE_ARB).
+  VersionRefused,
+  // The context to share objects with is not a live context, or the sharing was refused.
+  ShareRefused,
+  // wglMakeCurrent failed, or the context did not become current.
+  ActivationFailed,
+  // No context is current on the calling thread.
+  NothingCurrent,
+  // The driver refused the swap interval.
+  SwapIntervalRefused,
+  // Not a failure: the operation succeeded, but the driver's extension list was longer than
+  // the layer reads, and only its first names were read.
+  ExtensionListCut,
+};
+
+// Why the calling thread's last failed operation of the layer failed: its kind, a text naming
+// what failed, and the system's or the driver's code (0 when the failing call gave none).
+// Kinds each operation may record:
+//   LoadGLLibraries, LoadGLLibraryPair: NoLibraryPair, LibraryLacksFunctions.
+//   CreateGLContext: those two, NoPixelFormat, PixelFormatRefused, ContextRefused.
+//   CreateGLContextFor: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, SystemRefused,
+//     NoPixelFormat, PixelFormatAlreadySet, PixelFormatRefused, ExtensionMissing,
+//     ContextRefused, VersionRefused, ShareRefused, ActivationFailed.
+//   ActivateGLContext: LibraryNotLoaded, ActivationFailed.
+//   LoadGLFunctions: LibraryNotLoaded, NothingCurrent; ExtensionListCut with a true answer.
+//   SetSwapInterval, SwapInterval: LibraryNotLoaded, NothingCurrent, ExtensionMissing,
+//     SwapIntervalRefused.
+// Each of these operations writes the record; its success clears it (kind NoFailure, the empty
+// text and 0), except ExtensionListCut. Text is never null; it stays valid until the thread's
+// next operation of the layer that writes the record (copy it to keep it).
 struct GLFailure {
   const char* Text;
   DWORD Code;
+  GLFailureKind Kind;
 };
 GLFailure LastGLFailure();
+
+// Called with each failure an operation of the layer ends with, on the thread that failed, once
+// the record is written (LastGLFailure gives the same); none by default. Several threads may
+// call it at once. It must not call the layer's operations. The previous one is returned.
+// Any thread.
+typedef void (*GLFailureCallback)(GLFailure failure);
+GLFailureCallback SetGLFailureCallback(GLFailureCallback callback);
 
 } // namespace OpenGL
 
