@@ -211,14 +211,18 @@ void ActivateGLContext(HDC dc, HGLRC context) {
     ClearGLFailure();
   }
   // Extension addresses belong to a pixel format; ask again only when it changes, and only of
-  // a context that became current.
+  // a context that became current. Each variable is written once with its new value, never
+  // emptied first: another thread may be calling through it.
   if (current && format != LastPixelFormat) {
-    ResetExtensionEntryPoints();
     ResolveExtensionEntryPoints();
     if (RegistryFunctionsRequested()) {
       LoadGLFunctions();
     }
     LastPixelFormat = format;
+  } else if (current && context && RegistryFunctionsRequested() &&
+             !RegistryDescribesCurrentContext()) {
+    // The same format, but a context of another version, profile or flags.
+    LoadGLFunctions();
   }
 }
 

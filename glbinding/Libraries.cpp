@@ -269,6 +269,15 @@ FARPROC ExtensionAddress(const char* name) {
   return UsableWGLAddress(wglGetProcAddress(name));
 }
 
+// A variable that LoadGLFunctions filled is left to it when this resolution finds nothing: it
+// follows and writes that variable once, so that it is not null in between.
+template <typename EntryPoint>
+void StoreExtension(EntryPoint& variable, FARPROC address) {
+  if (address || !RegistryFilledVariable(&variable)) {
+    Store(variable, address);
+  }
+}
+
 } // namespace
 
 PROC LookUpGLFunction(const char* name) {
@@ -279,7 +288,7 @@ PROC LookUpGLFunction(const char* name) {
 }
 
 void ResolveExtensionEntryPoints() {
-#define LOOK_UP_EXTENSION(Result, Name, Parameters) Store(Name, ExtensionAddress(#Name));
+#define LOOK_UP_EXTENSION(Result, Name, Parameters) StoreExtension(Name, ExtensionAddress(#Name));
 #define CLEAR_EXTENSION(Result, Name, Parameters) Name = nullptr;
   if (wglGetProcAddress) {
     QUENDRILGL_EXTENSION_ENTRY_POINTS(LOOK_UP_EXTENSION)

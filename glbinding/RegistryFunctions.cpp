@@ -3,24 +3,37 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <string>
 
 namespace OpenGL {
 
 namespace {
 
-// Once a program has asked, each activation on a new pixel format asks again.
+// Once a program has asked, each activation of a context the variables do not describe asks
+// again.
 bool RegistryRequested = false;
-// Per command: whether this run has already chosen it or passed it over. The variables of the
-// hand-written tables that LoadGLFunctions filled, which it then owns until the next reset.
-std::unique_ptr<bool[]> Settled;
-std::unique_ptr<bool[]> Listed;
-std::unique_ptr<unsigned short[]> FilledHandCommands;
+// The kind of context the variables and flags were last made ready for: its version, its
+// GL_CONTEXT_FLAGS and its GL_CONTEXT_PROFILE_MASK.
+bool Described = false;
+int DescribedMajor = 0;
+int DescribedMinor = 0;
+int DescribedFlags = 0;
+int DescribedMask = 0;
+
+// NOTE: plain arrays made once and never freed, so that nothing here has a destructor: the
+// unload at process exit finds them whole whatever the order in which statics are destroyed.
+// Per command: whether this run has already chosen it or passed it over, and for a command of
+// a hand-written table whether LoadGLFunctions filled its variable, which it then owns until it
+// empties it again.
+bool* Settled = nullptr;
+bool* Listed = nullptr;
+bool* FilledHand = nullptr;
+unsigned short* FilledHandCommands = nullptr;
 unsigned FilledHandCount = 0;
-// What a reset clears, gathered once: the registry's own variables and flags.
-std::unique_ptr<void*[]> OwnSlots;
-unsigned OwnSlotCount = 0;
-std::unique_ptr<bool*[]> OwnFlags;
+// The registry's own variables and flags, gathered once.
+unsigned short* OwnCommands = nullptr;
+unsigned OwnCommandCount = 0;
+bool** OwnFlags = nullptr;
 unsigned OwnFlagCount = 0;
 
 void StoreAt(void* slot, PROC address) {
@@ -37,30 +50,34 @@ bool SlotIsNull(const void* slot) {
 
 // The commands this run looks up, in the order their versions and extensions name them. A
 // hand-written table's variable keeps what its own resolution gave it; only a null one is
-// filled, and remembered as filled so that the next reset clears it again.
+// filled, and remembered as filled so that a later run empties it when it is gone.
 // Kept side by side, each entry's name, variable, command and whether a hand-written table
 // holds it.
-std::unique_ptr<const char*[]> WantedNames;
-std::unique_ptr<void*[]> WantedSlots;
-std::unique_ptr<unsigned short[]> WantedCommands;
-std::unique_ptr<bool[]> WantedHand;
+const char** WantedNames = nullptr;
+void** WantedSlots = nullptr;
+unsigned short* WantedCommands = nullptr;
+bool* WantedHand = nullptr;
 unsigned WantedCount = 0;
 
 void GatherRegistryState() {
-  Settled.reset(new bool[RegistryCommandCount]());
-  Listed.reset(new bool[RegistryExtensionCount]());
-  FilledHandCommands.reset(new unsigned short[RegistryCommandCount]);
-  WantedNames.reset(new const char*[RegistryCommandCount]);
-  WantedSlots.reset(new void*[RegistryCommandCount]);
-  WantedCommands.reset(new unsigned short[RegistryCommandCount]);
-  WantedHand.reset(new bool[RegistryCommandCount]);
-  OwnSlots.reset(new void*[RegistryCommandCount]);
+  if (Settled) {
+    return;
+  }
+  Settled = new bool[RegistryCommandCount]();
+  Listed = new bool[RegistryExtensionCount]();
+  FilledHand = new bool[RegistryCommandCount]();
+  FilledHandCommands = new unsigned short[RegistryCommandCount];
+  WantedNames = new const char*[RegistryCommandCount];
+  WantedSlots = new void*[RegistryCommandCount];
+  WantedCommands = new unsigned short[RegistryCommandCount];
+  WantedHand = new bool[RegistryCommandCount];
+  OwnCommands = new unsigned short[RegistryCommandCount];
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
     if (RegistryCommandOwners[index] == 0) {
-      OwnSlots[OwnSlotCount++] = RegistryCommandSlots[index];
+      OwnCommands[OwnCommandCount++] = static_cast<unsigned short>(index);
     }
   }
-  OwnFlags.reset(new bool*[RegistryVersionCount + RegistryExtensionCount]);
+  OwnFlags = new bool*[RegistryVersionCount + RegistryExtensionCount];
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
       OwnFlags[OwnFlagCount++] = RegistryVersionFlags[index];
@@ -74,14 +91,16 @@ void GatherRegistryState() {
 }
 
 void ResetRegistryState() {
-  if (!Settled) {
-    GatherRegistryState();
-  }
-  for (unsigned at = 0; at < OwnSlotCount; ++at) {
-    StoreAt(OwnSlots[at], nullptr);
+  GatherRegistryState();
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
   }
   for (unsigned at = 0; at < FilledHandCount; ++at) {
-    StoreAt(RegistryCommandSlots[FilledHandCommands[at]], nullptr);
+    const unsigned index = FilledHandCommands[at];
+    if (FilledHand[index]) {
+      StoreAt(RegistryCommandSlots[index], nullptr);
+      FilledHand[index] = false;
+    }
   }
   FilledHandCount = 0;
   for (unsigned at = 0; at < OwnFlagCount; ++at) {
@@ -93,6 +112,7 @@ void ResetRegistryState() {
   GLForwardCompatibleContext = false;
   GLRobustAccessContext = false;
   GLNoErrorContext = false;
+  Described = false;
 }
 
 void Want(unsigned index) {
@@ -101,7 +121,7 @@ void Want(unsigned index) {
   }
   Settled[index] = true;
   const bool hand = RegistryCommandOwners[index] != 0;
-  if (hand && !SlotIsNull(RegistryCommandSlots[index])) {
+  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommandSlots[index])) {
     return;
   }
   WantedNames[WantedCount] = RegistryCommandNames[index];
@@ -112,17 +132,47 @@ void Want(unsigned index) {
 }
 
 // NOTE: apart from the choosing, and from a list of their own, so that the look-ups, the
-// driver's costliest part, follow one another with as little as possible between them.
+// driver's costliest part, follow one another with as little as possible between them. Each
+// variable is written once, with its new value: a thread calling through one that stays
+// available never finds it null in between.
 void LookUpWanted() {
   for (unsigned at = 0; at < WantedCount; ++at) {
     const PROC address = ResolveGLFunction(WantedNames[at]);
+    const unsigned index = WantedCommands[at];
     if (!WantedHand[at]) {
       StoreAt(WantedSlots[at], address);
     } else if (address) {
       StoreAt(WantedSlots[at], address);
-      FilledHandCommands[FilledHandCount++] = WantedCommands[at];
+      if (!FilledHand[index]) {
+        FilledHand[index] = true;
+        FilledHandCommands[FilledHandCount++] = static_cast<unsigned short>(index);
+      }
+    } else if (FilledHand[index]) {
+      StoreAt(WantedSlots[at], nullptr);
+      FilledHand[index] = false;
     }
   }
+}
+
+// The variables this run did not choose, which the last one may have filled, become null.
+void EmptyUnwanted() {
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    if (!Settled[OwnCommands[at]]) {
+      StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
+    }
+  }
+  unsigned kept = 0;
+  for (unsigned at = 0; at < FilledHandCount; ++at) {
+    const unsigned index = FilledHandCommands[at];
+    if (FilledHand[index] && !Settled[index]) {
+      StoreAt(RegistryCommandSlots[index], nullptr);
+      FilledHand[index] = false;
+    }
+    if (FilledHand[index]) {
+      FilledHandCommands[kept++] = static_cast<unsigned short>(index);
+    }
+  }
+  FilledHandCount = kept;
 }
 
 bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
@@ -185,35 +235,40 @@ void RecordGLExtensions(int major) {
   const GLubyte* text = glGetString ? glGetString(GL_EXTENSIONS) : nullptr;
   if (text) {
     const char* list = reinterpret_cast<const char*>(text);
-    RecordRegistryExtensions(list, TextLength(list), 0, RegistryGLExtensionCount, Listed.get());
+    RecordRegistryExtensions(list, TextLength(list), 0, RegistryGLExtensionCount, Listed);
   }
 }
 
 void RecordWGLExtensions() {
   if (const char* const list = CurrentWGLExtensionList()) {
     RecordRegistryExtensions(list, TextLength(list), RegistryGLExtensionCount,
-                             RegistryExtensionCount, Listed.get());
+                             RegistryExtensionCount, Listed);
   }
 }
 
-void RecordContextKind(int major, int minor) {
+// The context's GL_CONTEXT_FLAGS (from 3.0) and GL_CONTEXT_PROFILE_MASK (from 3.2); 0 where
+// it reports none.
+void ReadContextKind(int major, int minor, GLint& flags, GLint& mask) {
+  flags = 0;
+  mask = 0;
   if (!glGetIntegerv) {
     return;
   }
   if (major >= 3) {
-    GLint flags = 0;
     glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
-    GLForwardCompatibleContext = (flags & GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT) != 0;
-    GLDebugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;
-    GLRobustAccessContext = (flags & GL_CONTEXT_FLAG_ROBUST_ACCESS_BIT) != 0;
-    GLNoErrorContext = (flags & GL_CONTEXT_FLAG_NO_ERROR_BIT) != 0;
   }
   if (major > 3 || (major == 3 && minor >= 2)) {
-    GLint mask = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
-    GLCoreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
-    GLCompatibilityProfile = (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) != 0;
   }
+}
+
+void SetContextKind(GLint flags, GLint mask) {
+  GLForwardCompatibleContext = (flags & GL_CONTEXT_FLAG_FORWARD_COMPATIBLE_BIT) != 0;
+  GLDebugContext = (flags & GL_CONTEXT_FLAG_DEBUG_BIT) != 0;
+  GLRobustAccessContext = (flags & GL_CONTEXT_FLAG_ROBUST_ACCESS_BIT) != 0;
+  GLNoErrorContext = (flags & GL_CONTEXT_FLAG_NO_ERROR_BIT) != 0;
+  GLCoreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
+  GLCompatibilityProfile = (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) != 0;
 }
 
 } // namespace
@@ -234,46 +289,86 @@ const char* CurrentWGLExtensionList() {
 bool LoadGLFunctions() {
   const OperationReport report;
   RegistryRequested = true;
-  ResetRegistryState();
+  GatherRegistryState();
   if (!GLLibraryHandle || !wglGetCurrentContext || !glGetString) {
+    ResetRegistryState();
     return RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
   }
   if (!wglGetCurrentContext()) {
+    ResetRegistryState();
     return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
   int major = 0;
   int minor = 0;
   ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
-  std::fill_n(Listed.get(), RegistryExtensionCount, false);
-  std::fill_n(Settled.get(), RegistryCommandCount, false);
+  std::fill_n(Listed, RegistryExtensionCount, false);
+  std::fill_n(Settled, RegistryCommandCount, false);
   WantedCount = 0;
   RecordGLExtensions(major);
   RecordWGLExtensions();
-  RecordContextKind(major, minor);
+  GLint flags = 0;
+  GLint mask = 0;
+  ReadContextKind(major, minor, flags, mask);
+  const bool core = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
 
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    if (!AtLeast(major, minor, RegistryVersionNumbers[index][0],
-                 RegistryVersionNumbers[index][1])) {
-      continue;
+    if (AtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1])) {
+      WantList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, core, major, minor);
     }
-    if (RegistryVersionFlags[index]) {
-      *RegistryVersionFlags[index] = true;
-    }
-    WantList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, GLCoreProfile, major,
-             minor);
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!Listed[index]) {
-      continue;
+    if (Listed[index]) {
+      WantList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
     }
-    if (!RegistryExtensionIsHandFlag[index]) {
-      *RegistryExtensionFlags[index] = true;
-    }
-    WantList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
   }
   LookUpWanted();
+  EmptyUnwanted();
+  // The flags after the variables, each written once as well.
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (RegistryVersionFlags[index]) {
+      *RegistryVersionFlags[index] =
+          AtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
+    }
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (!RegistryExtensionIsHandFlag[index]) {
+      *RegistryExtensionFlags[index] = Listed[index];
+    }
+  }
+  SetContextKind(flags, mask);
+  Described = true;
+  DescribedMajor = major;
+  DescribedMinor = minor;
+  DescribedFlags = flags;
+  DescribedMask = mask;
   ClearGLFailure();
   return true;
+}
+
+bool RegistryDescribesCurrentContext() {
+  if (!Described || !glGetString) {
+    return false;
+  }
+  int major = 0;
+  int minor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  if (major != DescribedMajor || minor != DescribedMinor) {
+    return false;
+  }
+  GLint flags = 0;
+  GLint mask = 0;
+  ReadContextKind(major, minor, flags, mask);
+  return flags == DescribedFlags && mask == DescribedMask;
+}
+
+bool RegistryFilledVariable(const void* variable) {
+  for (unsigned at = 0; at < FilledHandCount; ++at) {
+    const unsigned index = FilledHandCommands[at];
+    if (FilledHand[index] && RegistryCommandSlots[index] == variable) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void ResetRegistryFunctions() {

@@ -63,9 +63,15 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
 // Sets every registry variable and flag back to null and false, with the variables of the
 // hand-written tables that LoadGLFunctions filled, and forgets that a program asked for them.
 void ResetRegistryFunctions();
-// Whether LoadGLFunctions was called since the last reset; ActivateGLContext then calls it again.
+// Whether LoadGLFunctions was called since the last reset; ActivateGLContext then calls it again
+// for a context the variables do not describe.
 bool RegistryFunctionsRequested();
 // As if a program had called LoadGLFunctions: the next activation on a new pixel format does it.
 void RequestRegistryFunctions();
+// Whether the last LoadGLFunctions succeeded for a context of the same version, context flags
+// and profile as the one current now; it asks the context, and looks nothing up.
+bool RegistryDescribesCurrentContext();
+// Whether LoadGLFunctions filled this variable of a hand-written table and owns it now.
+bool RegistryFilledVariable(const void* variable);
 
 } // namespace OpenGL

@@ -535,9 +535,11 @@ TEST_F(BindingRegistry, ActivationAsksAgainOnANewPixelFormatOnlyOnceAProgramAske
   ActivateGLContext(first, context);
   EXPECT_EQ(FakeProcAddress("glCreateShader", 3),
             reinterpret_cast<INT_PTR>(AsProc(OpenGL::glCreateShader)));
+  // The same format and kind: it asks only the version, and looks nothing up.
   ClearFixtureCalls();
   ActivateGLContext(first, context);
-  EXPECT_TRUE(FixtureCallsNamed("glGetString").empty()) << "the same format asks nothing";
+  EXPECT_TRUE(FixtureCallsNamed("wglGetProcAddress").empty()) << "the same kind looks nothing up";
+  EXPECT_EQ(std::vector<std::string>{"glGetString 0x1f02"}, FixtureCallsNamed("glGetString"));
 
   // After an unload the request is forgotten with everything else.
   DeactivateGLContext();

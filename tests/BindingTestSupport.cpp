@@ -218,6 +218,51 @@ void SetFakeHighestContextVersion(int version) {
   }
 }
 
+// A fake without these exports would leave a test checking nothing: that is a failure.
+void SetFakeAnswerByContext(bool on) {
+  const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureAnswerByContext");
+  ASSERT_NE(nullptr, set) << "the fake GL is not loaded";
+  set(on ? 1 : 0);
+}
+
+namespace {
+
+// A format that meets the default request, on a window or a bitmap.
+void OfferFormatForContextKinds(int format) {
+  const std::pair<int, int> attributes[] = {
+      {WGL_SUPPORT_OPENGL_ARB, 1}, {WGL_DRAW_TO_WINDOW_ARB, 1},
+      {WGL_DRAW_TO_BITMAP_ARB, 1}, {WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB},
+      {WGL_DOUBLE_BUFFER_ARB, 1},  {WGL_COLOR_BITS_ARB, 32},
+      {WGL_ALPHA_BITS_ARB, 8},     {WGL_DEPTH_BITS_ARB, 24},
+      {WGL_STENCIL_BITS_ARB, 8}};
+  for (const auto& [name, value] : attributes) {
+    SetFakeFormatAttribute(format, name, value);
+  }
+}
+
+} // namespace
+
+HDC LoadFakeForContextKinds() {
+  UseScenario("pair-own-setpixelformat");
+  EXPECT_TRUE(OpenGL::LoadGLLibraries());
+  SetFakeWGLExtensions("WGL_ARB_extensions_string WGL_ARB_create_context "
+                       "WGL_ARB_create_context_profile WGL_ARB_pixel_format");
+  SetFakeAnswerByContext(true);
+  SetFakeHighestContextVersion(45);
+  SetFakeIndexedExtensions("GL_ARB_debug_output");
+  const HDC dc = OpenWindowDC();
+  SetFakePixelFormatOf(dc, KindsPixelFormat);
+  OfferFormatForContextKinds(KindsPixelFormat);
+  return dc;
+}
+
+HDC OpenOtherDCForContextKinds() {
+  const HDC dc = OpenMemoryDC();
+  SetFakePixelFormatOf(dc, KindsOtherPixelFormat);
+  OfferFormatForContextKinds(KindsOtherPixelFormat);
+  return dc;
+}
+
 int FakeLiveContexts() {
   const auto get = FixtureExport<int (*)()>("OpenGL.DLL", "FixtureLiveContexts");
   return get ? get() : -1;

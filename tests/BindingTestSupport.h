@@ -71,6 +71,21 @@ void SetFakeFormatAttribute(int format, int name, int value);
 void SetFakeHighestContextVersion(int version);
 int FakeLiveContexts();
 
+// From now on, each context wglCreateContextAttribsARB makes answers its own version, flags and
+// profile mask while current: what it was asked for, and for a version before 3.2 the newest
+// compatibility context (SetFakeHighestContextVersion).
+void SetFakeAnswerByContext(bool on);
+
+// Loads the pair with its own SetPixelFormat, offers the WGL extensions CreateGLContextFor uses,
+// lets each context it makes answer its own kind (the newest version 4.5, GL_ARB_debug_output
+// listed), and opens a window's device context whose pixel format, set already,
+// meets the default request: every context made there shares that format.
+constexpr int KindsPixelFormat = 9;
+HDC LoadFakeForContextKinds();
+// After it, a memory device context of another pixel format set already that meets it too.
+constexpr int KindsOtherPixelFormat = 10;
+HDC OpenOtherDCForContextKinds();
+
 // Device contexts of each kind that CreateGLContext tells apart; CloseTestDC ends any of them.
 HDC OpenWindowDC();
 HDC OpenMemoryDC();

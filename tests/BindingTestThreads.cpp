@@ -1,7 +1,7 @@
-// Two threads calling the layer at the same moment: loading and unloading, and making the first
-// context after a load. NOTE: a process can load the fake libraries only about 540 times (each
-// load keeps a TLS slot of their runtime), so each case runs in a process of its own, with
-// counts that stay below that.
+// Two threads calling the layer at the same moment: loading and unloading, making the first
+// context after a load, and reading the variables while another thread switches contexts. NOTE: a
+// process can load the fake libraries only about 540 times (each load keeps a TLS slot of their
+// runtime), so each case runs in a process of its own, with counts that stay below that.
 
 #include "BindingTestSupport.h"
 
@@ -68,4 +68,64 @@ TEST_F(BindingThreads, TheFirstContextMadeOnTwoThreadsGivesBothAContextAndOneRec
   for (HDC dc : dcs) {
     CloseTestDC(dc);
   }
+}
+
+TEST_F(BindingThreads, TheVariablesStayValidWhileAnotherThreadSwitchesKinds) {
+  const HDC dc = LoadFakeForContextKinds();
+  GLContextRequest coreRequest;
+  GLContextRequest compatibilityRequest;
+  compatibilityRequest.MajorVersion = 2;
+  compatibilityRequest.MinorVersion = 1;
+  compatibilityRequest.Profile = CompatibilityProfile;
+  const HDC other = OpenOtherDCForContextKinds();
+  const HGLRC core = CreateGLContextFor(dc, coreRequest);
+  const HGLRC compatibility = CreateGLContextFor(dc, compatibilityRequest);
+  const HGLRC elsewhere = CreateGLContextFor(other, compatibilityRequest);
+  ASSERT_NE(nullptr, core);
+  ASSERT_NE(nullptr, compatibility);
+  ASSERT_NE(nullptr, elsewhere);
+  ActivateGLContext(dc, core);
+  ASSERT_NE(nullptr, OpenGL::glIsBuffer);
+  ASSERT_NE(nullptr, OpenGL::glDrawRangeElements);
+  ASSERT_TRUE(GLVersion_3_3);
+
+  // Read as a drawing thread reads them: afresh each time, through volatile.
+  const volatile auto& isBuffer = OpenGL::glIsBuffer;
+  const volatile auto& drawRangeElements = OpenGL::glDrawRangeElements;
+  const volatile bool& version = GLVersion_3_3;
+  const volatile bool& extension = GL_ARB_debug_output;
+  std::atomic<bool> reading{false};
+  std::atomic<bool> switched{false};
+  long reads = 0;
+  long emptied = 0;
+  std::thread reader([&] {
+    reading = true;
+    while (!switched.load()) {
+      ++reads;
+      emptied += (isBuffer == nullptr) + (drawRangeElements == nullptr) + !version + !extension;
+    }
+  });
+  while (!reading.load()) {
+    std::this_thread::yield();
+  }
+  // Another kind on the same pixel format, and on another one.
+  for (int round = 0; round < 100; ++round) {
+    ActivateGLContext(dc, compatibility);
+    ActivateGLContext(other, elsewhere);
+    ActivateGLContext(dc, core);
+    // The fake's log of calls would otherwise grow by some thousand lines a round.
+    ClearFixtureCalls();
+  }
+  switched = true;
+  reader.join();
+  EXPECT_EQ(0, emptied) << "in " << reads << " reads";
+  EXPECT_GT(reads, 0);
+  EXPECT_TRUE(GLCoreProfile) << "the last context current is the core one";
+
+  DeactivateGLContext();
+  DestroyGLContext(core);
+  DestroyGLContext(compatibility);
+  DestroyGLContext(elsewhere);
+  CloseTestDC(other);
+  CloseTestDC(dc);
 }

@@ -5,6 +5,7 @@ quendril_test(
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
           BindingTestHeaderOrder.cpp BindingTestLookUp.cpp BindingTestRegistry.cpp
           BindingTestThreads.cpp BindingTestContextRequests.cpp BindingTestProgramNames.cpp
+          BindingTestActivation.cpp
   LIBRARIES QuendrilGL::OpenGL PerNameScan gdi32 user32)
 target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 add_dependencies(BindingTest BindingFixtures)
@@ -17,7 +18,7 @@ quendril_add_test(Binding
 quendril_add_test(BindingLoading.HighBase
   COMMAND BindingTest --gtest_filter=BindingLoading.AModuleMapped*)
 # Each takes a few seconds; the limit ends one that waits for ever instead of failing.
-foreach(case IN ITEMS LoadingAndUnloading TheFirstContext)
+foreach(case IN ITEMS LoadingAndUnloading TheFirstContext TheVariables)
   quendril_add_test(BindingThreads.${case}
     COMMAND BindingTest --gtest_filter=BindingThreads.${case}*
     PROPERTIES TIMEOUT 120)

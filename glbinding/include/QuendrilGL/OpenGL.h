@@ -127,10 +127,12 @@ Function LookUpGLFunction(const char* name) {
 // LookUpGLFunction; in a core context not those its profile removed), and the context's kind
 // (GLCoreProfile and the others). Every other registry variable is null and every other flag
 // false. False, with all of them null and false, when no library is loaded or no context is
-// current. From then on ActivateGLContext does it again whenever the pixel format changes,
-// until the next unload. The 41 flags of QueryImplementationProperties are not touched, and a
-// variable of the other tables keeps a value of its own; only a null one is filled. One thread
-// at a time.
+// current. From then on ActivateGLContext does it again whenever the pixel format changes or the
+// context it activates differs in version, profile or context flags, until the next unload. It
+// writes each variable and flag once, with its new value: one that stays available is never
+// null or false in between. The 41 flags of QueryImplementationProperties are not touched,
+// and a variable of the other tables keeps a value of its own; only a null one is filled. One
+// thread at a time.
 bool LoadGLFunctions();
 
 // Options of a new rendering context, combined with |; NoContextOptions (or {}) for none.
@@ -157,8 +159,12 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
 // there since is destroyed, or at unload; never while it is selected. Any thread (the lock).
 void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);
 // Makes the context current on this thread and, when that succeeded, re-resolves the extension
-// variables whenever the device context's pixel format differs from the last one. One thread at
-// a time: those variables and LastPixelFormat are written outside the lock.
+// variables whenever the device context's pixel format differs from the last one. Once
+// LoadGLFunctions was called, it makes the registry ready again on a new pixel format, and also
+// for a context on the same one whose version, profile or context flags differ from those the
+// registry was made ready for (it asks the context its kind; for a context of the same kind it
+// looks nothing up). One thread at a time: those variables and LastPixelFormat are written
+// outside the lock.
 void ActivateGLContext(HDC dc, HGLRC context);
 // Leaves the calling thread without a current context. Any thread.
 void DeactivateGLContext();
