@@ -51,7 +51,9 @@ OperationReport::OperationReport() : WritesBefore(RecordWrites) {
 
 OperationReport::~OperationReport() {
   --OperationDepth;
-  if (OperationDepth == 0 && RecordWrites != WritesBefore && FailureKind != NoFailure) {
+  // An ExtensionListCut is a note on a success, not a failure: the callback does not hear it.
+  if (OperationDepth == 0 && RecordWrites != WritesBefore && FailureKind != NoFailure &&
+      FailureKind != ExtensionListCut) {
     if (const GLFailureCallback callback = FailureCallback.load()) {
       callback(LastGLFailure());
     }

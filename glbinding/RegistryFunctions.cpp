@@ -214,29 +214,42 @@ Function LookUp(const char* name) {
   return LookUpGLFunction<Function>(name);
 }
 
-void RecordGLExtensions(int major) {
+// More names than any driver lists; a count beyond it is read no further.
+constexpr GLint ExtensionNameLimit = 16384;
+
+// Empty when the whole list was read; else what was cut and why.
+std::string RecordGLExtensions(int major) {
   const auto getStringi = LookUp<PFNGLGETSTRINGIPROC>("glGetStringi");
   // NOTE: from 3.0 the list is read name by name; a core context has no GL_EXTENSIONS text.
   if (major >= 3 && getStringi && glGetIntegerv) {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint index = 0; index < count; ++index) {
+    const GLint end = std::min(count, ExtensionNameLimit);
+    for (GLint index = 0; index < end; ++index) {
       const GLubyte* name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
-      if (name) {
-        const char* text = reinterpret_cast<const char*>(name);
-        const unsigned found = RegistryExtensionIndex(text, TextLength(text));
-        if (found < RegistryGLExtensionCount) {
-          Listed[found] = true;
-        }
+      // The driver's count is wrong past a missing name: nothing after it is trusted.
+      if (!name) {
+        return "glGetStringi gives no name for extension " + std::to_string(index) + " of " +
+               std::to_string(count) + "; the first " + std::to_string(index) + " were read";
+      }
+      const char* text = reinterpret_cast<const char*>(name);
+      const unsigned found = RegistryExtensionIndex(text, TextLength(text));
+      if (found < RegistryGLExtensionCount) {
+        Listed[found] = true;
       }
     }
-    return;
+    if (count > end) {
+      return "the driver lists " + std::to_string(count) + " extensions; the first " +
+             std::to_string(end) + " were read";
+    }
+    return std::string();
   }
   const GLubyte* text = glGetString ? glGetString(GL_EXTENSIONS) : nullptr;
   if (text) {
     const char* list = reinterpret_cast<const char*>(text);
     RecordRegistryExtensions(list, TextLength(list), 0, RegistryGLExtensionCount, Listed);
   }
+  return std::string();
 }
 
 void RecordWGLExtensions() {
@@ -304,7 +317,7 @@ bool LoadGLFunctions() {
   std::fill_n(Listed, RegistryExtensionCount, false);
   std::fill_n(Settled, RegistryCommandCount, false);
   WantedCount = 0;
-  RecordGLExtensions(major);
+  const std::string cut = RecordGLExtensions(major);
   RecordWGLExtensions();
   GLint flags = 0;
   GLint mask = 0;
@@ -342,6 +355,9 @@ bool LoadGLFunctions() {
   DescribedFlags = flags;
   DescribedMask = mask;
   ClearGLFailure();
+  if (!cut.empty()) {
+    RecordGLFailure(ExtensionListCut, cut, 0);
+  }
   return true;
 }
 

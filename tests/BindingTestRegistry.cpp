@@ -568,3 +568,110 @@ TEST_F(BindingRegistry, TheTypedLookUpGivesTheUntypedAnswer) {
   DestroyGLContext(context);
   CloseTestDC(dc);
 }
+
+namespace {
+
+int CallbackHeard = 0;
+
+void CountFailure(GLFailure) {
+  ++CallbackHeard;
+}
+
+} // namespace
+
+TEST_F(BindingRegistry, TheExtensionListIsReadUpToItsFirstMissingNameAndNoFurtherThanTheLimit) {
+  struct Case {
+    const char* Title;
+    const char* Names; // what glGetStringi gives first
+    int Count;         // GL_NUM_EXTENSIONS; 0: as many as Names
+    bool MadeUp;       // a made-up name for every index past Names
+    int NullAt;        // -1: none
+    GLFailureKind Kind;
+    std::string Text;
+    std::size_t NamesRead;
+    std::vector<const char*> Listed;
+    std::vector<const char*> Unlisted;
+  };
+  const Case cases[] = {
+      {"the whole list",
+       "GL_ARB_debug_output GL_KHR_debug GL_ARB_sync",
+       0,
+       false,
+       -1,
+       NoFailure,
+       "",
+       3,
+       {"GL_ARB_debug_output", "GL_KHR_debug", "GL_ARB_sync"},
+       {}},
+      {"a huge count and no names",
+       nullptr,
+       2147483647,
+       false,
+       -1,
+       ExtensionListCut,
+       "glGetStringi gives no name for extension 0 of 2147483647; the first 0 were read",
+       1,
+       {},
+       {"GL_ARB_debug_output"}},
+      {"a huge count and a name for each",
+       "GL_ARB_debug_output",
+       2147483647,
+       true,
+       -1,
+       ExtensionListCut,
+       "the driver lists 2147483647 extensions; the first 16384 were read",
+       16384,
+       {"GL_ARB_debug_output"},
+       {}},
+      {"a missing name in the middle",
+       "GL_ARB_debug_output GL_KHR_debug GL_ARB_sync",
+       0,
+       false,
+       1,
+       ExtensionListCut,
+       "glGetStringi gives no name for extension 1 of 3; the first 1 were read",
+       2,
+       {"GL_ARB_debug_output"},
+       {"GL_KHR_debug", "GL_ARB_sync"}},
+  };
+  const GLFailureCallback before = SetGLFailureCallback(CountFailure);
+  UseScenario("pair");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Title);
+    ASSERT_TRUE(LoadGLLibraries());
+    SetFakeString(GL_VERSION, "3.3 (Core Profile) Fake");
+    SetFakeString(GL_EXTENSIONS, nullptr);
+    SetFakeInteger(GL_CONTEXT_PROFILE_MASK, GL_CONTEXT_CORE_PROFILE_BIT);
+    SetFakeIndexedExtensions(test.Names);
+    if (test.Count) {
+      SetFakeInteger(GL_NUM_EXTENSIONS, test.Count);
+    }
+    SetFakeMadeUpExtensions(test.MadeUp);
+    SetFakeNullExtensionAt(test.NullAt);
+    HGLRC context = nullptr;
+    HDC dc = ContextCurrentOnFake(context);
+    ClearFixtureCalls();
+    CallbackHeard = 0;
+
+    EXPECT_TRUE(LoadGLFunctions());
+    EXPECT_EQ(test.Kind, LastGLFailure().Kind);
+    EXPECT_EQ(test.Text, std::string(LastGLFailure().Text));
+    EXPECT_EQ(0u, LastGLFailure().Code);
+    EXPECT_EQ(0, CallbackHeard) << "a note on a success is no failure";
+    EXPECT_EQ(test.NamesRead, FixtureCallsNamed("glGetStringi").size());
+    const std::set<std::string> flags = RegistryFlagsSet();
+    for (const char* name : test.Listed) {
+      EXPECT_EQ(1u, flags.count(name)) << name;
+    }
+    for (const char* name : test.Unlisted) {
+      EXPECT_EQ(0u, flags.count(name)) << name;
+    }
+    EXPECT_TRUE(GLVersion_3_3) << "the rest of the registry is made ready as ever";
+    EXPECT_NE(nullptr, OpenGL::glGenVertexArrays);
+    DeactivateGLContext();
+    DestroyGLContext(context);
+    CloseTestDC(dc);
+    UnloadGLLibraries();
+  }
+  SetGLFailureCallback(before);
+}

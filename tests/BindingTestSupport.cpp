@@ -225,6 +225,18 @@ void SetFakeAnswerByContext(bool on) {
   set(on ? 1 : 0);
 }
 
+void SetFakeMadeUpExtensions(bool on) {
+  const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetMadeUpExtensions");
+  ASSERT_NE(nullptr, set) << "the fake GL is not loaded";
+  set(on ? 1 : 0);
+}
+
+void SetFakeNullExtensionAt(int index) {
+  const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetNullExtensionAt");
+  ASSERT_NE(nullptr, set) << "the fake GL is not loaded";
+  set(index);
+}
+
 namespace {
 
 // A format that meets the default request, on a window or a bitmap.

@@ -75,6 +75,10 @@ int FakeLiveContexts();
 // profile mask while current: what it was asked for, and for a version before 3.2 the newest
 // compatibility context (SetFakeHighestContextVersion).
 void SetFakeAnswerByContext(bool on);
+// glGetStringi past its list: a made-up name for every index below GL_NUM_EXTENSIONS, and null
+// at one index (-1: none).
+void SetFakeMadeUpExtensions(bool on);
+void SetFakeNullExtensionAt(int index);
 
 // Loads the pair with its own SetPixelFormat, offers the WGL extensions CreateGLContextFor uses,
 // lets each context it makes answer its own kind (the newest version 4.5, GL_ARB_debug_output

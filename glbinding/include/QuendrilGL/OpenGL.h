@@ -130,7 +130,9 @@ Function LookUpGLFunction(const char* name) {
 // current. From then on ActivateGLContext does it again whenever the pixel format changes or the
 // context it activates differs in version, profile or context flags, until the next unload. It
 // writes each variable and flag once, with its new value: one that stays available is never
-// null or false in between. The 41 flags of QueryImplementationProperties are not touched,
+// null or false in between. From 3.0 the extension list is read name by name up to the first
+// name glGetStringi does not give and at most 16384 names; a list cut so is still a success,
+// recorded as ExtensionListCut. The 41 flags of QueryImplementationProperties are not touched,
 // and a variable of the other tables keeps a value of its own; only a null one is filled. One
 // thread at a time.
 bool LoadGLFunctions();
@@ -262,7 +264,8 @@ enum GLFailureKind : unsigned {
   // The driver refused the swap interval.
   SwapIntervalRefused,
   // Not a failure: the operation succeeded, but the driver's extension list was longer than
-  // the layer reads, and only its first names were read.
+  // the layer reads, or glGetStringi gave no name at an index within it, and only the names
+  // before were read.
   ExtensionListCut,
 };
 
@@ -289,7 +292,8 @@ struct GLFailure {
 GLFailure LastGLFailure();
 
 // Called with each failure an operation of the layer ends with, on the thread that failed, once
-// the record is written (LastGLFailure gives the same); none by default. Several threads may
+// the record is written (LastGLFailure gives the same); none by default. An ExtensionListCut is
+// not a failure and is not passed to it: LastGLFailure alone tells of it. Several threads may
 // call it at once. It must not call the layer's operations. The previous one is returned.
 // Any thread.
 typedef void (*GLFailureCallback)(GLFailure failure);
