@@ -123,8 +123,18 @@ void ShutDownModule() {
   UnloadGLLibraries();
 }
 
-// Start-up loads nothing; at process exit the libraries are freed.
-[[maybe_unused]] const bool ModuleStarted = std::atexit(ShutDownModule) == 0;
+// Start-up loads nothing; at process exit the libraries are freed. NOTE: registered by the
+// first load, not at start-up: a function given to atexit runs before the destructor of every
+// static whose construction ended before it was given, and the order of the files' start-up
+// code is the linker's. Registered at start-up it ran, in a program that names nothing of this
+// file, after the statics of the others had been destroyed.
+bool ExitUnloadRegistered = false;
+
+void RegisterExitUnload() {
+  if (!ExitUnloadRegistered) {
+    ExitUnloadRegistered = std::atexit(ShutDownModule) == 0;
+  }
+}
 
 } // namespace
 
@@ -163,6 +173,7 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   const OperationReport report;
   bool loaded = false;
   EnterLibraryLock();
+  RegisterExitUnload();
   UnloadGLLibraries();
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
   try {

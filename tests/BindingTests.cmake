@@ -41,3 +41,15 @@ quendril_add_test(BindingShutdown
   COMMAND BindingShutdownProbe
   PROPERTIES PASS_REGULAR_EXPRESSION
           "nothing loaded at start-up. fake pair loaded\r?\nOpenGL.DLL freed\r?\nGLU.DLL freed")
+# Again in a program that names nothing of the layer's library-loading file: the unload must
+# still come before the statics made at start-up are destroyed, and leave every variable null.
+add_executable(BindingShutdownOrderProbe BindingShutdownOrderProbe.cpp)
+target_compile_definitions(BindingShutdownOrderProbe PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                             FIXTURE_ROOT="${binding_fixture_root}")
+target_include_directories(BindingShutdownOrderProbe PRIVATE ${PROJECT_SOURCE_DIR}/glbinding)
+target_link_libraries(BindingShutdownOrderProbe PRIVATE QuendrilGL::OpenGL)
+add_dependencies(BindingShutdownOrderProbe BindingFixtures)
+quendril_add_test(BindingShutdown.LinkOrder
+  COMMAND BindingShutdownOrderProbe
+  PROPERTIES PASS_REGULAR_EXPRESSION
+          "registry filled through the fake pair\r?\nOpenGL.DLL freed\r?\nGLU.DLL freed\r?\nat exit: unloaded first, every variable null")
