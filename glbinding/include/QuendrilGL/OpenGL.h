@@ -33,7 +33,8 @@
 // been recorded.
 //
 // Unloading. UnloadGLLibraries() frees both libraries and sets every variable to null; the 41
-// flags of the first context stay as they were recorded.
+// flags of the first context stay as they were recorded. The layer does so itself when the
+// process exits, so a thread that draws ends before main returns.
 //
 // Threads. Loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take the
 // layer's lock and may be called from any thread; each operation below says which it is.
@@ -91,7 +92,9 @@ extern int LastPixelFormat;
 // first context's recording of the properties take one lock of the layer, so any thread may
 // call them at any time. The variables, the flags and LastPixelFormat are shared by all threads;
 // what writes them outside the lock says so below ("one thread at a time"). Unload, or load
-// another pair, only while no other thread calls through a variable.
+// another pair, only while no other thread calls through a variable. The libraries are also
+// unloaded when the process exits (after main returns, or at exit()), which sets every variable
+// to null: a thread that draws must end before then.
 
 // Loads "OpenGL.DLL" and "GLU.DLL", else "OpenGL32.DLL" and "GLU32.DLL", unless a pair is
 // loaded already. True when both libraries of a pair are loaded; false, with every variable
