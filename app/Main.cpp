@@ -72,10 +72,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const GLFailure activation = LastGLFailure();
   const std::string activationText = activation.Text;
   if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != context) {
-    // The layer records only a wglMakeCurrent that failed; a driver may also say it succeeded
-    // and leave the context not current.
+    // The layer records a wglMakeCurrent that failed; a driver may also say it succeeded and
+    // leave the context not current. ExtensionListCut notes a success, of the LoadGLFunctions
+    // that activation may run.
     return EndStart(
-        activation.Kind != NoFailure
+        activation.Kind != NoFailure && activation.Kind != ExtensionListCut
             ? NoContextMessage("wglMakeCurrent could not make its rendering context current",
                                activationText)
             : NoContextMessage("its rendering context did not become current, though "

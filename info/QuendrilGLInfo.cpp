@@ -394,6 +394,12 @@ const char* FailedStep(OpenGL::GLFailureKind kind) {
   }
 }
 
+// ExtensionListCut is a note on an operation that succeeded, which ActivateGLContext may leave
+// from the LoadGLFunctions it runs.
+bool Failed(const OpenGL::GLFailure& record) {
+  return record.Kind != OpenGL::NoFailure && record.Kind != OpenGL::ExtensionListCut;
+}
+
 // Copied: the record's text lasts only until the layer's next operation.
 void NoteContextFailure(const OpenGL::GLFailure& failure) {
   ContextFailed = true;
@@ -499,7 +505,7 @@ void ReadContext() {
   }
   OpenGL::ActivateGLContext(InfoDC, InfoContext);
   const OpenGL::GLFailure activation = OpenGL::LastGLFailure();
-  if (activation.Kind != OpenGL::NoFailure) {
+  if (Failed(activation)) {
     NoteContextFailure(activation);
   } else if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != InfoContext) {
     // wglMakeCurrent succeeded, so no step failed and no call left a code.
@@ -702,9 +708,9 @@ void ReadCoreContext() {
   } else {
     OpenGL::ActivateGLContext(dc, context);
     const OpenGL::GLFailure activation = OpenGL::LastGLFailure();
-    Core.made = activation.Kind == OpenGL::NoFailure &&
+    Core.made = !Failed(activation) &&
                 (!OpenGL::wglGetCurrentContext || OpenGL::wglGetCurrentContext() == context);
-    if (activation.Kind != OpenGL::NoFailure) {
+    if (Failed(activation)) {
       Core.failure = activation.Text;
       Core.failureCode = activation.Code;
     } else if (!Core.made) {
