@@ -24,11 +24,25 @@ int EndStart(const std::string& text, HGLRC context = nullptr) {
   return 1;
 }
 
-// The one message for a window that OpenGL cannot draw in; the cause is the call that failed,
-// as far as the program sees it, and the layer's record says why, when it has one.
+// The one message for a window that OpenGL cannot draw in: the step that failed, and the
+// layer's record of why, when it has one.
 std::string NoContextMessage(const char* cause, const std::string& why = std::string()) {
   return std::string("OpenGL cannot draw in the window: ") + cause +
          (why.empty() ? std::string() : ": " + why) + ".";
+}
+
+// The step of CreateGLContext that the layer recorded as failed.
+const char* FailedContextStep(GLFailureKind kind) {
+  switch (kind) {
+  case NoPixelFormat:
+  case PixelFormatRefused:
+    return "no pixel format could be chosen and set for it (ChoosePixelFormat or SetPixelFormat "
+           "failed)";
+  case ContextRefused:
+    return "wglCreateContext made no rendering context";
+  default:
+    return "no rendering context could be made for it";
+  }
 }
 
 } // namespace
@@ -41,7 +55,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MainDC = GetDC(MainWindow);
   if (!LoadGLLibraries()) {
     return EndStart("OpenGL could not be loaded: neither OpenGL.DLL with GLU.DLL nor "
-                    "OpenGL32.DLL with GLU32.DLL could be loaded.");
+                    "OpenGL32.DLL with GLU32.DLL could be loaded: " +
+                    std::string(LastGLFailure().Text) + ".");
   }
   const std::string missing = MissingSceneFunctions();
   if (!missing.empty()) {
@@ -49,17 +64,24 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   HGLRC context = CreateGLContext(MainDC, DoubleBuffered, 0, 0);
   if (!context) {
-    return EndStart(NoContextMessage(
-        wglGetPixelFormat(MainDC) == 0
-            ? "no pixel format could be chosen and set for it (ChoosePixelFormat or "
-              "SetPixelFormat failed)"
-            : "wglCreateContext made no rendering context",
-        std::string(LastGLFailure().Text)));
+    const GLFailure failure = LastGLFailure();
+    return EndStart(NoContextMessage(FailedContextStep(failure.Kind), failure.Text));
   }
   ActivateGLContext(MainDC, context);
+  // Copied: the record lasts only until the layer's next operation.
+  const GLFailure activation = LastGLFailure();
+  const std::string activationText = activation.Text;
   if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != context) {
-    return EndStart(NoContextMessage("wglMakeCurrent could not make its rendering context current"),
-                    context);
+    // The layer records a wglMakeCurrent that failed; a driver may also say it succeeded and
+    // leave the context not current. ExtensionListCut notes a success, of the LoadGLFunctions
+    // that activation may run.
+    return EndStart(
+        activation.Kind != NoFailure && activation.Kind != ExtensionListCut
+            ? NoContextMessage("wglMakeCurrent could not make its rendering context current",
+                               activationText)
+            : NoContextMessage("its rendering context did not become current, though "
+                               "wglMakeCurrent succeeded"),
+        context);
   }
   SetupScene();
   ShowWindow(MainWindow, SW_SHOW);

@@ -8,6 +8,7 @@
 #include "PropertyRules.h"
 #include "RegistryTables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,6 +29,8 @@ enum ExitCode {
 
 // More formats than any display offers; a driver that claims more is not asked for the rest.
 const int FormatListCap = 4096;
+// More extension names than any driver lists (the layer reads as many); a longer list is cut.
+const GLint ExtensionListCap = 16384;
 
 // The layer's two pairs, in the order it tries them.
 const char* const PairNames[2][2] = {{"OpenGL.DLL", "GLU.DLL"}, {"OpenGL32.DLL", "GLU32.DLL"}};
@@ -85,9 +88,14 @@ int FormatCount = 0;
 int OpenGLFormatCount = -1;
 int FormatsNotListed = 0;
 std::vector<PixelFormat> PixelFormats;
-// The step that gave no context, or that could not make it current, and the system's code.
+// Why no context was made or made current: the step that failed (null where none did, as when
+// the context did not become current although wglMakeCurrent succeeded), the layer's text of it,
+// or what was seen, and the failing call's code (0 for none).
+bool ContextFailed = false;
 const char* ContextStep = nullptr;
+std::string ContextReason;
 DWORD ContextError = 0;
+OpenGL::GLFailureKind ContextFailureKind = OpenGL::NoFailure;
 
 DriverText Vendor;
 DriverText Renderer;
@@ -107,45 +115,46 @@ int ExportedCount = 0;
 int ExtensionFormat = 0;
 
 // An implementation limit: the number of values glGetIntegerv gives for it, the version from
-// which it exists (major * 10 + minor), and whether the core profile removed it.
+// which it exists, and whether the core profile removed it.
 struct Limit {
   const char* name;
   GLenum value;
   int count;
-  int since;
+  int sinceMajor;
+  int sinceMinor;
   bool compatibilityOnly;
 };
 
 const Limit Limits[] = {
-    {"GL_MAX_TEXTURE_SIZE", GL_MAX_TEXTURE_SIZE, 1, 10, false},
-    {"GL_MAX_VIEWPORT_DIMS", GL_MAX_VIEWPORT_DIMS, 2, 10, false},
-    {"GL_MAX_LIGHTS", GL_MAX_LIGHTS, 1, 10, true},
-    {"GL_MAX_CLIP_PLANES", GL_MAX_CLIP_PLANES, 1, 10, true},
-    {"GL_MAX_MODELVIEW_STACK_DEPTH", GL_MAX_MODELVIEW_STACK_DEPTH, 1, 10, true},
-    {"GL_MAX_ATTRIB_STACK_DEPTH", GL_MAX_ATTRIB_STACK_DEPTH, 1, 10, true},
-    {"GL_MAX_3D_TEXTURE_SIZE", GL_MAX_3D_TEXTURE_SIZE, 1, 12, false},
-    {"GL_MAX_ELEMENTS_VERTICES", GL_MAX_ELEMENTS_VERTICES, 1, 12, false},
-    {"GL_MAX_ELEMENTS_INDICES", GL_MAX_ELEMENTS_INDICES, 1, 12, false},
-    {"GL_MAX_CUBE_MAP_TEXTURE_SIZE", GL_MAX_CUBE_MAP_TEXTURE_SIZE, 1, 13, false},
-    {"GL_MAX_TEXTURE_UNITS", GL_MAX_TEXTURE_UNITS, 1, 13, true},
-    {"GL_MAX_VERTEX_ATTRIBS", GL_MAX_VERTEX_ATTRIBS, 1, 20, false},
-    {"GL_MAX_TEXTURE_IMAGE_UNITS", GL_MAX_TEXTURE_IMAGE_UNITS, 1, 20, false},
-    {"GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 1, 20, false},
-    {"GL_MAX_VERTEX_UNIFORM_COMPONENTS", GL_MAX_VERTEX_UNIFORM_COMPONENTS, 1, 20, false},
-    {"GL_MAX_FRAGMENT_UNIFORM_COMPONENTS", GL_MAX_FRAGMENT_UNIFORM_COMPONENTS, 1, 20, false},
-    {"GL_MAX_DRAW_BUFFERS", GL_MAX_DRAW_BUFFERS, 1, 20, false},
-    {"GL_MAX_SAMPLES", GL_MAX_SAMPLES, 1, 30, false},
-    {"GL_MAX_RENDERBUFFER_SIZE", GL_MAX_RENDERBUFFER_SIZE, 1, 30, false},
-    {"GL_MAX_COLOR_ATTACHMENTS", GL_MAX_COLOR_ATTACHMENTS, 1, 30, false},
-    {"GL_MAX_ARRAY_TEXTURE_LAYERS", GL_MAX_ARRAY_TEXTURE_LAYERS, 1, 30, false},
-    {"GL_MAX_CLIP_DISTANCES", GL_MAX_CLIP_DISTANCES, 1, 30, false},
-    {"GL_MAX_UNIFORM_BLOCK_SIZE", GL_MAX_UNIFORM_BLOCK_SIZE, 1, 31, false},
-    {"GL_MAX_UNIFORM_BUFFER_BINDINGS", GL_MAX_UNIFORM_BUFFER_BINDINGS, 1, 31, false},
-    {"GL_MAX_TEXTURE_BUFFER_SIZE", GL_MAX_TEXTURE_BUFFER_SIZE, 1, 31, false},
-    {"GL_MAX_GEOMETRY_OUTPUT_VERTICES", GL_MAX_GEOMETRY_OUTPUT_VERTICES, 1, 32, false},
-    {"GL_MAX_TESS_GEN_LEVEL", GL_MAX_TESS_GEN_LEVEL, 1, 40, false},
-    {"GL_MAX_VERTEX_ATTRIB_BINDINGS", GL_MAX_VERTEX_ATTRIB_BINDINGS, 1, 43, false},
-    {"GL_MAX_COMPUTE_SHARED_MEMORY_SIZE", GL_MAX_COMPUTE_SHARED_MEMORY_SIZE, 1, 43, false},
+    {"GL_MAX_TEXTURE_SIZE", GL_MAX_TEXTURE_SIZE, 1, 1, 0, false},
+    {"GL_MAX_VIEWPORT_DIMS", GL_MAX_VIEWPORT_DIMS, 2, 1, 0, false},
+    {"GL_MAX_LIGHTS", GL_MAX_LIGHTS, 1, 1, 0, true},
+    {"GL_MAX_CLIP_PLANES", GL_MAX_CLIP_PLANES, 1, 1, 0, true},
+    {"GL_MAX_MODELVIEW_STACK_DEPTH", GL_MAX_MODELVIEW_STACK_DEPTH, 1, 1, 0, true},
+    {"GL_MAX_ATTRIB_STACK_DEPTH", GL_MAX_ATTRIB_STACK_DEPTH, 1, 1, 0, true},
+    {"GL_MAX_3D_TEXTURE_SIZE", GL_MAX_3D_TEXTURE_SIZE, 1, 1, 2, false},
+    {"GL_MAX_ELEMENTS_VERTICES", GL_MAX_ELEMENTS_VERTICES, 1, 1, 2, false},
+    {"GL_MAX_ELEMENTS_INDICES", GL_MAX_ELEMENTS_INDICES, 1, 1, 2, false},
+    {"GL_MAX_CUBE_MAP_TEXTURE_SIZE", GL_MAX_CUBE_MAP_TEXTURE_SIZE, 1, 1, 3, false},
+    {"GL_MAX_TEXTURE_UNITS", GL_MAX_TEXTURE_UNITS, 1, 1, 3, true},
+    {"GL_MAX_VERTEX_ATTRIBS", GL_MAX_VERTEX_ATTRIBS, 1, 2, 0, false},
+    {"GL_MAX_TEXTURE_IMAGE_UNITS", GL_MAX_TEXTURE_IMAGE_UNITS, 1, 2, 0, false},
+    {"GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 1, 2, 0, false},
+    {"GL_MAX_VERTEX_UNIFORM_COMPONENTS", GL_MAX_VERTEX_UNIFORM_COMPONENTS, 1, 2, 0, false},
+    {"GL_MAX_FRAGMENT_UNIFORM_COMPONENTS", GL_MAX_FRAGMENT_UNIFORM_COMPONENTS, 1, 2, 0, false},
+    {"GL_MAX_DRAW_BUFFERS", GL_MAX_DRAW_BUFFERS, 1, 2, 0, false},
+    {"GL_MAX_SAMPLES", GL_MAX_SAMPLES, 1, 3, 0, false},
+    {"GL_MAX_RENDERBUFFER_SIZE", GL_MAX_RENDERBUFFER_SIZE, 1, 3, 0, false},
+    {"GL_MAX_COLOR_ATTACHMENTS", GL_MAX_COLOR_ATTACHMENTS, 1, 3, 0, false},
+    {"GL_MAX_ARRAY_TEXTURE_LAYERS", GL_MAX_ARRAY_TEXTURE_LAYERS, 1, 3, 0, false},
+    {"GL_MAX_CLIP_DISTANCES", GL_MAX_CLIP_DISTANCES, 1, 3, 0, false},
+    {"GL_MAX_UNIFORM_BLOCK_SIZE", GL_MAX_UNIFORM_BLOCK_SIZE, 1, 3, 1, false},
+    {"GL_MAX_UNIFORM_BUFFER_BINDINGS", GL_MAX_UNIFORM_BUFFER_BINDINGS, 1, 3, 1, false},
+    {"GL_MAX_TEXTURE_BUFFER_SIZE", GL_MAX_TEXTURE_BUFFER_SIZE, 1, 3, 1, false},
+    {"GL_MAX_GEOMETRY_OUTPUT_VERTICES", GL_MAX_GEOMETRY_OUTPUT_VERTICES, 1, 3, 2, false},
+    {"GL_MAX_TESS_GEN_LEVEL", GL_MAX_TESS_GEN_LEVEL, 1, 4, 0, false},
+    {"GL_MAX_VERTEX_ATTRIB_BINDINGS", GL_MAX_VERTEX_ATTRIB_BINDINGS, 1, 4, 3, false},
+    {"GL_MAX_COMPUTE_SHARED_MEMORY_SIZE", GL_MAX_COMPUTE_SHARED_MEMORY_SIZE, 1, 4, 3, false},
 };
 
 struct LimitValue {
@@ -191,6 +200,8 @@ struct ExtensionList {
   const char* source;
   std::string text;
   std::vector<ListedExtension> listed;
+  // Why the names read are not all the driver counts; empty when they are.
+  std::string cut;
 };
 
 struct NamedFlag {
@@ -367,42 +378,35 @@ DriverText GLUString(GLenum name) {
   return OpenGL::gluGetString ? Answered(OpenGL::gluGetString(name)) : DriverText{false, {}};
 }
 
-// NOTE: the layer keeps no record of which step gave no context, so the steps of
-// CreateGLContext are taken once more here, with its request, until one fails.
-void FindFailedContextStep() {
-  PIXELFORMATDESCRIPTOR request = {};
-  request.nSize = sizeof(request);
-  request.nVersion = 1;
-  request.dwFlags = PFD_SUPPORT_OPENGL | PFD_DRAW_TO_WINDOW | PFD_DOUBLEBUFFER;
-  request.iPixelType = PFD_TYPE_RGBA;
-  request.cDepthBits = 32;
-  request.iLayerType = PFD_MAIN_PLANE;
-  if (!OpenGL::wglChoosePixelFormat || !OpenGL::SetPixelFormat || !OpenGL::wglCreateContext) {
-    ContextStep = "the pixel format choice";
-    return;
+// The step of making a context that a kind of the layer's record names; null for the others.
+const char* FailedStep(OpenGL::GLFailureKind kind) {
+  switch (kind) {
+  case OpenGL::NoPixelFormat:
+    return "the pixel format choice";
+  case OpenGL::PixelFormatRefused:
+    return "SetPixelFormat";
+  case OpenGL::ContextRefused:
+    return "wglCreateContext";
+  case OpenGL::ActivationFailed:
+    return "wglMakeCurrent";
+  default:
+    return nullptr;
   }
-  if (ChosenFormat == 0) {
-    SetLastError(0);
-    const int format = OpenGL::wglChoosePixelFormat(InfoDC, &request);
-    ContextError = GetLastError();
-    if (format == 0) {
-      ContextStep = "the pixel format choice";
-      return;
-    }
-    SetLastError(0);
-    if (!OpenGL::SetPixelFormat(InfoDC, format, &request)) {
-      ContextError = GetLastError();
-      ContextStep = "SetPixelFormat";
-      return;
-    }
-  }
-  SetLastError(0);
-  HGLRC context = OpenGL::wglCreateContext(InfoDC);
-  ContextError = GetLastError();
-  ContextStep = "wglCreateContext";
-  if (context && OpenGL::wglDeleteContext) {
-    OpenGL::wglDeleteContext(context);
-  }
+}
+
+// ExtensionListCut is a note on an operation that succeeded, which ActivateGLContext may leave
+// from the LoadGLFunctions it runs.
+bool Failed(const OpenGL::GLFailure& record) {
+  return record.Kind != OpenGL::NoFailure && record.Kind != OpenGL::ExtensionListCut;
+}
+
+// Copied: the record's text lasts only until the layer's next operation.
+void NoteContextFailure(const OpenGL::GLFailure& failure) {
+  ContextFailed = true;
+  ContextFailureKind = failure.Kind;
+  ContextStep = FailedStep(failure.Kind);
+  ContextReason = *failure.Text ? failure.Text : "the layer recorded no reason";
+  ContextError = failure.Code;
 }
 
 void NoteEntry(EntryGroup& group, const char* name, bool set) {
@@ -474,7 +478,10 @@ int Integer(GLenum name) {
 std::vector<LimitValue> ReadLimits(int major, int minor, bool core) {
   std::vector<LimitValue> read;
   for (const Limit& limit : Limits) {
-    if (major * 10 + minor < limit.since || (core && limit.compatibilityOnly)) {
+    // NOTE: compared as pairs; a driver's version text may give any number.
+    const bool exists =
+        major > limit.sinceMajor || (major == limit.sinceMajor && minor >= limit.sinceMinor);
+    if (!exists || (core && limit.compatibilityOnly)) {
       continue;
     }
     GLint values[2] = {};
@@ -493,15 +500,19 @@ void ReadContext() {
   }
   if (reinterpret_cast<INT_PTR>(InfoContext) <= 0) {
     InfoContext = nullptr;
-    FindFailedContextStep();
+    NoteContextFailure(OpenGL::LastGLFailure());
     return;
   }
-  SetLastError(0);
   OpenGL::ActivateGLContext(InfoDC, InfoContext);
-  const DWORD activationError = GetLastError();
-  if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != InfoContext) {
-    ContextStep = "wglMakeCurrent";
-    ContextError = activationError;
+  const OpenGL::GLFailure activation = OpenGL::LastGLFailure();
+  if (Failed(activation)) {
+    NoteContextFailure(activation);
+  } else if (OpenGL::wglGetCurrentContext && OpenGL::wglGetCurrentContext() != InfoContext) {
+    // wglMakeCurrent succeeded, so no step failed and no call left a code.
+    ContextFailed = true;
+    ContextReason = "the context did not become current";
+  }
+  if (ContextFailed) {
     OpenGL::DestroyGLContext(InfoContext);
     InfoContext = nullptr;
     return;
@@ -570,14 +581,22 @@ void ReadGLExtensionList() {
     GLExtensionList.source = "glGetStringi";
     GLint count = 0;
     OpenGL::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint index = 0; index < count; ++index) {
-      // A null answer names nothing, as for LoadGLFunctions.
+    // A driver's count may be anything: the names end at the first null one, and at the cap.
+    const GLint read = count < ExtensionListCap ? count : ExtensionListCap;
+    for (GLint index = 0; index < read; ++index) {
       const GLubyte* const answer = getStringi(GL_EXTENSIONS, GLuint(index));
-      if (answer) {
-        const std::string name = OpenGL::DriverText(answer);
-        NoteListedName(GLExtensionList, name.data(), name.size(), 0,
-                       OpenGL::RegistryGLExtensionCount);
+      if (!answer) {
+        GLExtensionList.cut = "glGetStringi gave no name at index " + std::to_string(index) +
+                              " of the " + std::to_string(count) + " the driver lists";
+        return;
       }
+      const std::string name = OpenGL::DriverText(answer);
+      NoteListedName(GLExtensionList, name.data(), name.size(), 0,
+                     OpenGL::RegistryGLExtensionCount);
+    }
+    if (read < count) {
+      GLExtensionList.cut = "the driver lists " + std::to_string(count) +
+                            " names; only the first " + std::to_string(read) + " are read";
     }
     return;
   }
@@ -688,8 +707,13 @@ void ReadCoreContext() {
     Core.failureCode = failure.Code;
   } else {
     OpenGL::ActivateGLContext(dc, context);
-    Core.made = !OpenGL::wglGetCurrentContext || OpenGL::wglGetCurrentContext() == context;
-    if (!Core.made) {
+    const OpenGL::GLFailure activation = OpenGL::LastGLFailure();
+    Core.made = !Failed(activation) &&
+                (!OpenGL::wglGetCurrentContext || OpenGL::wglGetCurrentContext() == context);
+    if (Failed(activation)) {
+      Core.failure = activation.Text;
+      Core.failureCode = activation.Code;
+    } else if (!Core.made) {
       Core.failure = "the core-profile context could not be made current";
     } else {
       Core.version = DriverString(GL_VERSION);
@@ -708,17 +732,21 @@ void ReadCoreContext() {
   DestroyWindow(window);
 }
 
+// "<step> failed (error N: <system message>)" for a step that failed; otherwise the layer's text,
+// or what was seen, with the code only when a call left one.
 std::string ContextFailure() {
-  if (!ContextStep) {
+  if (!ContextFailed) {
     return "no context";
   }
-  std::string text = std::string(ContextStep) + " failed (error " + std::to_string(ContextError);
   // A code the system has no text for is not given twice.
   const std::string message = ContextError ? OpenGL::SystemText(ContextError) : std::string();
-  if (!message.empty()) {
-    text += ": " + message;
+  if (!ContextStep) {
+    return ContextReason + (ContextError ? " (error " + std::to_string(ContextError) +
+                                               (message.empty() ? "" : ": " + message) + ")"
+                                         : std::string());
   }
-  return text + ")";
+  return std::string(ContextStep) + " failed (error " + std::to_string(ContextError) +
+         (message.empty() ? "" : ": " + message) + ")";
 }
 
 void DecideExit() {
@@ -733,7 +761,7 @@ void DecideExit() {
       ExitMessage += WindowProblem;
     } else {
       ExitMessage += ContextFailure();
-      if (ContextStep && std::strcmp(ContextStep, "the pixel format choice") == 0) {
+      if (ContextFailureKind == OpenGL::NoPixelFormat) {
         ExitMessage += "; the display has " + std::to_string(BitsPerPixel) + " bits per pixel";
         if (OpenGLFormatCount >= 0) {
           ExitMessage +=
@@ -807,6 +835,9 @@ void PrintExtensionList(const ExtensionList& list) {
     known += entry.index != OpenGL::RegistryExtensionCount;
   }
   std::printf("listed: %u\n", static_cast<unsigned>(list.listed.size()));
+  if (!list.cut.empty()) {
+    std::printf("cut: %s\n", list.cut.c_str());
+  }
   std::printf("in the registry: %u\n", static_cast<unsigned>(known));
   for (const ListedExtension& entry : list.listed) {
     if (entry.index == OpenGL::RegistryExtensionCount) {
@@ -872,8 +903,9 @@ void PrintText() {
   }
   std::printf("chosen pixel format: %d\n", ChosenFormat);
   std::printf("context: %s\n", YesNo(InfoContext != nullptr));
-  if (ContextStep) {
+  if (ContextFailed) {
     std::printf("context failure: %s\n", Printable(ContextFailure()).c_str());
+    std::printf("context failure reason: %s\n", Printable(ContextReason).c_str());
   }
 
   if (InfoContext) {
@@ -1017,6 +1049,8 @@ std::string JsonExtensionList(const ExtensionList& list, bool withText) {
   std::string json = "{\"source\": " + (list.source ? JsonString(list.source) : "null");
   if (withText) {
     json += ", \"text\": " + (list.source ? JsonString(list.text) : "null");
+  } else {
+    json += ", \"cut\": " + (list.cut.empty() ? "null" : JsonString(list.cut));
   }
   json += ", \"listed\": [";
   for (std::size_t index = 0; index < list.listed.size(); ++index) {
@@ -1080,10 +1114,11 @@ void PrintJson() {
           ", \"context\": " + (InfoContext ? "true" : "false") +
           ", \"windowProblem\": " + (WindowProblem.empty() ? "null" : JsonString(WindowProblem)) +
           ", \"contextFailure\": " +
-          (ContextStep ? "{\"step\": " + JsonString(ContextStep) +
-                             ", \"error\": " + std::to_string(ContextError) +
-                             ", \"message\": " + JsonString(ContextFailure()) + "}"
-                       : std::string("null")) +
+          (ContextFailed ? "{\"step\": " + (ContextStep ? JsonString(ContextStep) : "null") +
+                               ", \"error\": " + std::to_string(ContextError) +
+                               ", \"message\": " + JsonString(ContextFailure()) +
+                               ", \"reason\": " + JsonString(ContextReason) + "}"
+                         : std::string("null")) +
           "},\n";
 
   json += "  \"implementation\": ";
@@ -1192,6 +1227,18 @@ void PrintJsonUsageError(const std::string& error) {
   std::fputs(json.c_str(), stdout);
 }
 
+// Flushes standard output; when it or an earlier write to it failed, says so on standard error
+// with the C library's reason, which the failing write left in errno.
+bool OutputWritten() {
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const int error = errno;
+  if (!written) {
+    std::fprintf(stderr, "%s: the output could not be written%s\n", ProgramName,
+                 error ? (std::string(": ") + std::strerror(error)).c_str() : "");
+  }
+  return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1204,16 +1251,18 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(option, "--no-formats") == 0) {
       ListFormats = false;
     } else if (std::strcmp(option, "--help") == 0) {
+      errno = 0;
       PrintHelp();
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitSuccess : ExitOutputFailed;
+      return OutputWritten() ? ExitSuccess : ExitOutputFailed;
     } else {
       const std::string error = "unknown option '" + Printable(option) + "'";
+      errno = 0;
       if (JsonOutput) {
         PrintJsonUsageError(error);
       }
       std::fprintf(stderr, "%s: %s\n", ProgramName, error.c_str());
       PrintUsage(stderr);
-      return ExitUsage;
+      return OutputWritten() ? ExitUsage : ExitOutputFailed;
     }
   }
 
@@ -1230,19 +1279,18 @@ int main(int argc, char** argv) {
     ReadCoreContext();
   }
   DecideExit();
+  errno = 0;
   if (JsonOutput) {
     PrintJson();
   } else {
     PrintText();
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    if (ExitStatus != ExitSuccess) {
-      std::fprintf(stderr, "%s: %s\n", ProgramName, Printable(ExitMessage).c_str());
-    }
-    std::fprintf(stderr, "%s: the output could not be written\n", ProgramName);
-    ExitStatus = ExitOutputFailed;
-  } else if (ExitStatus != ExitSuccess) {
+  // What went wrong is said even when the output that tells it could not be written.
+  if (ExitStatus != ExitSuccess) {
     std::fprintf(stderr, "%s: %s\n", ProgramName, Printable(ExitMessage).c_str());
+  }
+  if (!OutputWritten()) {
+    ExitStatus = ExitOutputFailed;
   }
   CloseAll();
   OpenGL::UnloadGLLibraries();

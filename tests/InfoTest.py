@@ -53,7 +53,7 @@ FAKE_CASES = [
                 "GLUVersion_1_2", "GL_EXT_bgra"},
     },
     {
-        # A count past the list's end: the null names glGetStringi gives there name nothing.
+        # A count past the list's end: the list ends at the first null name, and says so.
         "texts": {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_EXTENSIONS": "",
                   "FIXTURE_GL_INDEXED_EXTENSIONS": "GL_KHR_debug GL_FAKE_unknown",
                   "FIXTURE_GL_NUM_EXTENSIONS": "5",
@@ -61,6 +61,7 @@ FAKE_CASES = [
         "numbers": (4, 6),
         "yes": {"GLVersion_1_0", "GLVersion_1_1", "GLVersion_1_2", "GLUVersion_1_1",
                 "GLUVersion_1_2"},
+        "cut": "glGetStringi gave no name at index 2 of the 5 the driver lists",
     },
 ]
 
@@ -89,10 +90,12 @@ def expect(condition, message):
         fail(message)
 
 
-def run_tool(options, arguments, environment=None, folder=None, screen=None, output=None):
+def run_tool(options, arguments, environment=None, folder=None, screen=None, output=None,
+             closed=False):
     """The tool's exit code, standard output and standard error. Its streams go to files, not
     pipes: helper processes that Wine starts inherit them and may outlive the tool. With output
-    (a path such as /dev/full) standard output goes there instead and is returned empty."""
+    (a path such as /dev/full) standard output goes there instead and is returned empty; with
+    closed, the tool starts with its standard output closed."""
     tool = options.tool
     if folder:
         tool = os.path.join(folder, os.path.basename(tool))
@@ -108,8 +111,9 @@ def run_tool(options, arguments, environment=None, folder=None, screen=None, out
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
             open(output or os.devnull, "wb") as elsewhere:
         code = subprocess.run(command, stdin=subprocess.DEVNULL,
-                              stdout=elsewhere if output else out, stderr=err,
-                              env=env, timeout=240).returncode
+                              stdout=elsewhere if output else out, stderr=err, env=env,
+                              preexec_fn=(lambda: os.close(1)) if closed else None,
+                              timeout=240).returncode
         out.seek(0)
         err.seek(0)
         errors = err.read().decode("latin-1").replace("\r\n", "\n")
@@ -380,6 +384,8 @@ def case_fake_texts(options):
                    "fake: %d of %d reachable, exported %d" % (reachable, total, exported))
             yes = {name for name, value in flags if value}
             expect(yes == case["yes"], "yes: %s, wanted %s" % (sorted(yes), sorted(case["yes"])))
+            cut = facts(found["GL extensions"]).get("cut")
+            expect(cut == case.get("cut"), "GL list cut %r for %s" % (cut, case["texts"]))
             check_fake_registry(case, found)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -686,6 +692,73 @@ def check_context_no(out):
     expect(not any(value for _, value in text_flags(out)), "flags recorded from no context")
 
 
+def context_failure(failure, reason, arguments):
+    """No context, and the Display section's failure: the step's line and the layer's reason
+    (a pattern: Wine has no text for the fake's error 2000), in the text or the JSON document."""
+    def check(out):
+        if "--json" in arguments:
+            document = json.loads(out)
+            got = document["display"]["contextFailure"]
+            expect(document["display"]["context"] is False and got is not None and
+                   re.fullmatch(failure, got["message"]) and re.fullmatch(reason, got["reason"]),
+                   "context failure %r" % got)
+            step = re.match(r"(.+) failed \(error (\d+)", got["message"])
+            expect((got["step"], got["error"]) ==
+                   ((step.group(1), int(step.group(2))) if step else (None, 0)),
+                   "step and error %r" % got)
+        else:
+            display = facts(sections(out)["Display"])
+            expect(display["context"] == "no" and
+                   re.fullmatch(failure, display.get("context failure", "")) and
+                   re.fullmatch(reason, display.get("context failure reason", "")),
+                   "display %s" % display)
+    return check
+
+
+# The limits of each profile, each with whether only the compatibility profile has it.
+ALL_LIMITS = [("GL_MAX_TEXTURE_SIZE", False), ("GL_MAX_VIEWPORT_DIMS", False),
+              ("GL_MAX_LIGHTS", True), ("GL_MAX_CLIP_PLANES", True),
+              ("GL_MAX_MODELVIEW_STACK_DEPTH", True), ("GL_MAX_ATTRIB_STACK_DEPTH", True),
+              ("GL_MAX_3D_TEXTURE_SIZE", False), ("GL_MAX_ELEMENTS_VERTICES", False),
+              ("GL_MAX_ELEMENTS_INDICES", False), ("GL_MAX_CUBE_MAP_TEXTURE_SIZE", False),
+              ("GL_MAX_TEXTURE_UNITS", True), ("GL_MAX_VERTEX_ATTRIBS", False),
+              ("GL_MAX_TEXTURE_IMAGE_UNITS", False), ("GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS", False),
+              ("GL_MAX_VERTEX_UNIFORM_COMPONENTS", False),
+              ("GL_MAX_FRAGMENT_UNIFORM_COMPONENTS", False), ("GL_MAX_DRAW_BUFFERS", False),
+              ("GL_MAX_SAMPLES", False), ("GL_MAX_RENDERBUFFER_SIZE", False),
+              ("GL_MAX_COLOR_ATTACHMENTS", False), ("GL_MAX_ARRAY_TEXTURE_LAYERS", False),
+              ("GL_MAX_CLIP_DISTANCES", False), ("GL_MAX_UNIFORM_BLOCK_SIZE", False),
+              ("GL_MAX_UNIFORM_BUFFER_BINDINGS", False), ("GL_MAX_TEXTURE_BUFFER_SIZE", False),
+              ("GL_MAX_GEOMETRY_OUTPUT_VERTICES", False), ("GL_MAX_TESS_GEN_LEVEL", False),
+              ("GL_MAX_VERTEX_ATTRIB_BINDINGS", False),
+              ("GL_MAX_COMPUTE_SHARED_MEMORY_SIZE", False)]
+
+
+def check_every_limit(out):
+    """A version far above 4.3, whose major * 10 + minor does not fit an int: every limit is
+    there, in both profiles."""
+    found = sections(out)
+    expect(facts(found["Core profile"]).get("GL version major") == "214748364",
+           "core section %s" % found["Core profile"])
+    for section, names in (("Limits (compatibility)", [name for name, _ in ALL_LIMITS]),
+                           ("Limits (core)", [name for name, only in ALL_LIMITS if not only])):
+        expect(list(facts(found[section])) == names, "%s: %s" % (section, found[section]))
+
+
+def gl_list_cut(names, cut, arguments):
+    """The GL extension names read, in order, and why the list was cut, in text or JSON."""
+    def check(out):
+        if "--json" in arguments:
+            listed = json.loads(out)["glExtensions"]
+            got = ([entry["name"] for entry in listed["listed"]], listed.get("cut", "no cut key"))
+        else:
+            lines = sections(out)["GL extensions"]
+            got = ([name for name, *_ in listed_extensions(lines)[1]], facts(lines).get("cut"))
+        expect(got[1] == cut and got[0] == names, "GL list cut %r after %d names %s" %
+               (got[1], len(got[0]), got[0][:4]))
+    return check
+
+
 ESCAPED_TEXTS = {"FIXTURE_GL_VERSION": "1.2\x1b[31m red\x07\ttab",
                  "FIXTURE_GL_NULL_TEXTS": "0x1F00"}
 FAILS = "FIXTURE_FAIL"
@@ -699,6 +772,11 @@ CORE_FAKE = {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_SHADING_LANGUAGE_V
              "FIXTURE_WGL_EXTENSIONS": "WGL_ARB_pixel_format WGL_ARB_create_context "
              "WGL_ARB_create_context_profile"}
 FORMATS = {"FIXTURE_PIXEL_FORMAT_COUNT": "3"}
+# The fake's glGetStringi goes round its list up to the count, "(null)" answered as null.
+LYING_LIST = {"FIXTURE_GL_VERSION": "4.6 Fixture", "FIXTURE_GL_REPEAT_EXTENSIONS": "1",
+              "FIXTURE_GL_INDEXED_EXTENSIONS": "GL_KHR_debug GL_FAKE_unknown"}
+STEP_FAILED = r"%s failed \(error 2000(: (?!error )[^%%]+)?\)"
+CODE_2000 = r"(error 2000|(?!error )[^%]+)"
 FAULT_CASES = [
     ("empty-gl", {}, ["--no-formats"], 0, "",
      lines_in("Libraries", ["loaded pair: OpenGL32.DLL GLU32.DLL",
@@ -738,13 +816,46 @@ FAULT_CASES = [
     ("pair-own-setpixelformat", {FAILS: "wglChoosePixelFormat SetPixelFormat wglCreateContext"},
      [], 3, failure_line("the pixel format choice") +
      r"; the display has \d+ bits per pixel and 0 pixel formats offer OpenGL",
-     lines_in("Display", ["context: no"])),
+     context_failure(STEP_FAILED % "the pixel format choice",
+                     r"no pixel format offers OpenGL on this \d+-bit display", [])),
     ("pair-own-setpixelformat", {FAILS: "SetPixelFormat wglCreateContext"}, [], 3,
-     failure_line("SetPixelFormat"), lines_in("Display", ["context: no"])),
+     failure_line("SetPixelFormat"),
+     context_failure(STEP_FAILED % "SetPixelFormat",
+                     "SetPixelFormat refused pixel format 1: " + CODE_2000, [])),
     ("pair-own-setpixelformat", {FAILS: "wglCreateContext"}, [], 3,
-     failure_line("wglCreateContext"), lines_in("Display", ["context: no"])),
+     failure_line("wglCreateContext"),
+     context_failure(STEP_FAILED % "wglCreateContext",
+                     "wglCreateContext failed on pixel format 1: " + CODE_2000, [])),
     ("pair-own-setpixelformat", {FAILS: "wglMakeCurrent"}, ["--no-formats"], 3,
      failure_line("wglMakeCurrent"), check_context_no),
+    ("pair-own-setpixelformat", {FAILS: "wglMakeCurrent"}, ["--json", "--no-formats"], 3,
+     failure_line("wglMakeCurrent"),
+     context_failure(STEP_FAILED % "wglMakeCurrent", "wglMakeCurrent failed: " + CODE_2000,
+                     ["--json"])),
+    # wglMakeCurrent succeeds, yet no context is current: no step failed and no call left a
+    # code (the fake's wglGetCurrentContext leaves 2000 behind all the same).
+    ("pair-own-setpixelformat", {FAILS: "wglGetCurrentContext"}, ["--no-formats"], 3,
+     "QuendrilGLInfo: no rendering context can be made: the context did not become current",
+     context_failure("the context did not become current", "the context did not become current",
+                     [])),
+    ("pair-own-setpixelformat", {FAILS: "wglGetCurrentContext"}, ["--json", "--no-formats"], 3,
+     "QuendrilGLInfo: no rendering context can be made: the context did not become current",
+     context_failure("the context did not become current", "the context did not become current",
+                     ["--json"])),
+    # A version whose major * 10 + minor overflows an int still has every limit.
+    ("pair-own-setpixelformat", dict(CORE_FAKE, FIXTURE_GL_VERSION="214748364.9 Fixture"),
+     ["--no-formats"], 0, "", check_every_limit),
+    # A driver that lists 2^31-1 names and gives a name for each: the first 16384 are read.
+    ("pair-own-setpixelformat", dict(LYING_LIST, FIXTURE_GL_NUM_EXTENSIONS="2147483647"),
+     ["--no-formats"], 0, "",
+     gl_list_cut(["GL_KHR_debug", "GL_FAKE_unknown"] * 8192,
+                 "the driver lists 2147483647 names; only the first 16384 are read", [])),
+    # A null name ends the list, though names follow it.
+    ("pair-own-setpixelformat", dict(LYING_LIST, FIXTURE_GL_INDEXED_EXTENSIONS=
+                                     "GL_KHR_debug (null) GL_EXT_bgra"), ["--json", "--no-formats"],
+     0, "", gl_list_cut(["GL_KHR_debug"],
+                        "glGetStringi gave no name at index 1 of the 3 the driver lists",
+                        ["--json"])),
     ("pair-own-setpixelformat", {"FIXTURE_PIXEL_FORMAT_COUNT": "2147483647"}, [], 0, "",
      check_not_listed),
     ("pair-own-setpixelformat", {"FIXTURE_PIXEL_FORMAT_COUNT": "2147483647"}, ["--no-formats"],
@@ -777,13 +888,25 @@ def case_faults(options):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+USAGE_ERROR = ("QuendrilGLInfo: unknown option '--bogus'\n"
+               "usage: QuendrilGLInfo [--json] [--no-formats] [--help]\n")
+
+
 def case_output_fails(options):
-    for arguments in (["--no-formats"], ["--json"], ["--help"]):
-        code, _, err = run_tool(options, arguments, output="/dev/full")
-        expect(code == 74, "%s: exit %d into a full device" % (arguments, code))
-        expect(arguments == ["--help"] or
-               err == "QuendrilGLInfo: the output could not be written\n",
-               "%s: stderr %r" % (arguments, err))
+    """Into a full device, and with standard output closed: exit 74 and why, after what the
+    program had to say anyway. A usage error under --json still tries to write its document."""
+    for output, reason in (("/dev/full", "No space left on device"),
+                           (None, "Bad file descriptor")):
+        for arguments, before in ((["--no-formats"], ""), (["--json"], ""), (["--help"], ""),
+                                  (["--json", "--bogus"], USAGE_ERROR)):
+            code, _, err = run_tool(options, arguments, output=output, closed=output is None)
+            label = "%s into %s" % (arguments, output or "a closed stream")
+            expect(code == 74, "%s: exit %d" % (label, code))
+            expect(err == before + "QuendrilGLInfo: the output could not be written: %s\n" %
+                   reason, "%s: stderr %r" % (label, err))
+    # Without --json a usage error writes nothing there, and so cannot fail to.
+    code, _, err = run_tool(options, ["--bogus"], output="/dev/full")
+    expect((code, err) == (64, USAGE_ERROR), "--bogus into /dev/full: exit %d, %r" % (code, err))
 
 
 CASES = {

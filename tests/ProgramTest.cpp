@@ -406,8 +406,17 @@ TEST(ProgramWithoutLibraries, TellsWhatItTriedAndEndsWithNonZero) {
   ASSERT_TRUE(box) << "no message box";
 
   const std::string text = MessageBoxText(box);
-  const char* const said[] = {"OpenGL could not be loaded", "OpenGL.DLL", "GLU.DLL", "OpenGL32.DLL",
-                              "GLU32.DLL"};
+  // The layer's record of why follows: each pair, and each file of it.
+  const char* const said[] = {"OpenGL could not be loaded",
+                              "OpenGL.DLL",
+                              "GLU.DLL",
+                              "OpenGL32.DLL",
+                              "GLU32.DLL",
+                              "could be loaded: no OpenGL library pair loads: OpenGL.DLL",
+                              "pair loads: OpenGL.DLL with GLU.DLL (OpenGL.DLL: ",
+                              "; GLU.DLL: ",
+                              "), OpenGL32.DLL with GLU32.DLL (OpenGL32.DLL: ",
+                              "; GLU32.DLL: "};
   for (const char* part : said) {
     EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" not in: " << text;
   }
@@ -543,10 +552,21 @@ const Misbehaviour Misbehaviours[] = {
      "",
      {"OpenGL.DLL", true, false},
      "OpenGL cannot draw in the window: wglMakeCurrent could not make its rendering context "
-     "current.",
+     "current: wglMakeCurrent failed: error 2000.",
      1,
      3,
      "QuendrilGLInfo: no rendering context can be made: wglMakeCurrent failed (error 2000"},
+    // wglMakeCurrent succeeds, yet wglGetCurrentContext answers null (and leaves error 2000,
+    // which no failing call set): no step failed, and no code is given.
+    {"pair-own-setpixelformat",
+     "wglGetCurrentContext",
+     "",
+     {"OpenGL.DLL", true, true},
+     "OpenGL cannot draw in the window: its rendering context did not become current, though "
+     "wglMakeCurrent succeeded.",
+     1,
+     3,
+     "QuendrilGLInfo: no rendering context can be made: the context did not become current\n"},
 };
 #undef NO_FORMAT
 
