@@ -493,9 +493,11 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
     }
     if (count == 0 || found <= 0) {
       const std::string unmet = UnmetAttributes(dc, request, bootstrap);
-      return RecordGLFailure(
-          NoPixelFormat,
-          unmet.empty() ? "no pixel format with " + FormatRequestText(request) : unmet, 0);
+      return RecordGLFailure(NoPixelFormat,
+                             unmet.empty() ? "no pixel format with " + FormatRequestText(request) +
+                                                 ": each is offered, but not all in one format"
+                                           : unmet,
+                             0);
     }
     format = found;
     return true;

@@ -742,7 +742,9 @@ TEST_F(BindingContextRequests, EachFailingPathSaysItsCauseAndTellsTheCallbackOnc
          SetFakeChosenFormatARB(0);
          return Request(Counts(4, 24, 8));
        },
-       NoPixelFormat, "^no pixel format with 4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil",
+       NoPixelFormat,
+       "^no pixel format with 4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, "
+       "double-buffered: each is offered, but not all in one format$",
        0},
       {"robust access not offered",
        [] {
