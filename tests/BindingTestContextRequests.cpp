@@ -636,12 +636,14 @@ void NoteFailure(GLFailure failure) {
   CallbackKind = failure.Kind;
 }
 
-// The device contexts a path of the table opens, closed after it.
+// The device contexts a path of the table opens, closed after it, and the fakes' scenario.
 std::vector<HDC> PathDCs;
+const char* const DefaultPathScenario = "pair-own-setpixelformat";
+const char* PathScenario = DefaultPathScenario;
 
 HDC PathDC(const char* extensions) {
   if (PathDCs.empty()) {
-    UseScenario("pair-own-setpixelformat");
+    UseScenario(PathScenario);
     EXPECT_TRUE(LoadGLLibraries());
     SetFakeWGLExtensions(extensions);
     SetFakeFormats({{32, 8, 24, 8, 4}, {32, 8, 24, 8, 2}});
@@ -672,6 +674,37 @@ GLContextRequest Counts(int samples, int depthBits, int stencilBits) {
   request.DepthBits = depthBits;
   request.StencilBits = stencilBits;
   return request;
+}
+
+// A request served without the WGL extensions, by wglCreateContext and wglShareLists, sharing
+// the objects of a context made and deleted first, or of one that lives.
+bool ShareLegacy(bool deleted) {
+  PathScenario = "pair-share-lists";
+  const HDC dc = PathDC(nullptr);
+  PIXELFORMATDESCRIPTOR format = {};
+  format.nSize = sizeof(format);
+  format.nVersion = 1;
+  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  format.cColorBits = 32;
+  format.cAlphaBits = 8;
+  format.cDepthBits = 24;
+  format.cStencilBits = 8;
+  SetFakeDescription(1, format);
+  const HGLRC share = reinterpret_cast<HGLRC>(0x2002);
+  if (deleted) {
+    SetFakeContextResult(share);
+    DestroyGLContext(CreateGLContext(PathDC(nullptr), DoubleBuffered, 24, 8));
+    SetFakeContextResult(LegacyContext);
+  }
+  GLContextRequest request;
+  request.MajorVersion = 1;
+  request.MinorVersion = 1;
+  request.Profile = CompatibilityProfile;
+  request.ShareWith = share;
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const HGLRC context = CreateGLContextFor(dc, request);
+  DestroyGLContext(context);
+  return context != nullptr;
 }
 
 bool SwapWith(int interval, bool current) {
@@ -801,6 +834,18 @@ TEST_F(BindingContextRequests, EachFailingPathSaysItsCauseAndTellsTheCallbackOnc
          return Request(GLContextRequest());
        },
        ContextRefused, "^wglCreateContext failed on the layer's hidden window$", 0},
+      {"a destroyed share context, shared by wglShareLists", [] { return ShareLegacy(true); },
+       ShareRefused, "^the context to share with is not a live context: ", ERROR_INVALID_HANDLE},
+      {"wglShareLists refuses",
+       [] {
+         PathScenario = "pair-share-lists";
+         PathDC(nullptr);
+         SetFakeFailingCall("wglShareLists", ERROR_ACCESS_DENIED);
+         return ShareLegacy(false);
+       },
+       ShareRefused,
+       "^wglShareLists refused to share the objects of the given context: ", ERROR_ACCESS_DENIED},
+      {"success: sharing by wglShareLists", [] { return ShareLegacy(false); }, NoFailure, "^$", 0},
       {"an adaptive swap interval without the tear extension", [] { return SwapWith(-1, true); },
        ExtensionMissing, "^WGL_EXT_swap_control_tear is not offered", 0},
       {"nothing current for the swap interval", [] { return SwapWith(1, false); }, NothingCurrent,
@@ -843,6 +888,7 @@ TEST_F(BindingContextRequests, EachFailingPathSaysItsCauseAndTellsTheCallbackOnc
       CloseTestDC(dc);
     }
     PathDCs.clear();
+    PathScenario = DefaultPathScenario;
     UnloadGLLibraries();
     LeaveScenarios();
   }
