@@ -2,6 +2,7 @@
 #include "LayerShared.h"
 #include "RegistryTables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -74,11 +75,15 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   windowClass.lpfnWndProc = DefWindowProcA;
   windowClass.hInstance = bootstrap.Instance;
   windowClass.lpszClassName = bootstrap.ClassName.c_str();
+  // NOTE: each code read below is the one its own call set; a failing call that sets none must
+  // not pass on what an earlier call left.
+  SetLastError(0);
   if (!RegisterClassExA(&windowClass)) {
     return Failed(SystemRefused, "the layer's window class could not be registered",
                   GetLastError());
   }
   bootstrap.ClassRegistered = true;
+  SetLastError(0);
   bootstrap.Window = CreateWindowExA(0, bootstrap.ClassName.c_str(), "QuendrilGL",
                                      WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 1, 1,
                                      nullptr, nullptr, bootstrap.Instance, nullptr);
@@ -87,7 +92,8 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   }
   bootstrap.DC = GetDC(bootstrap.Window);
   if (!bootstrap.DC) {
-    return Failed(SystemRefused, "the layer's hidden window has no device context", GetLastError());
+    // GetDC sets no error code of its own.
+    return Failed(SystemRefused, "the layer's hidden window has no device context", 0);
   }
 
   PIXELFORMATDESCRIPTOR description = {};
@@ -97,17 +103,20 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   description.iPixelType = PFD_TYPE_RGBA;
   description.cColorBits = 24;
   description.iLayerType = PFD_MAIN_PLANE;
+  SetLastError(0);
   const int format = wglChoosePixelFormat(bootstrap.DC, &description);
   if (format <= 0) {
     return RecordGLFailure(NoPixelFormat, NoPixelFormatText(bootstrap.DC), GetLastError());
   }
   wglDescribePixelFormat(bootstrap.DC, format, sizeof(description), &description);
+  SetLastError(0);
   if (!SetPixelFormat(bootstrap.DC, format, &description)) {
     return Failed(PixelFormatRefused,
                   "SetPixelFormat refused pixel format " + std::to_string(format) +
                       " on the layer's hidden window",
                   GetLastError());
   }
+  SetLastError(0);
   bootstrap.Context = wglCreateContext(bootstrap.DC);
   if (!IsContext(bootstrap.Context)) {
     return Failed(ContextRefused, "wglCreateContext failed on the layer's hidden window",
@@ -118,14 +127,10 @@ bool StartBootstrap(Bootstrap& bootstrap) {
   // NOTE: set before the call: a wglMakeCurrent that fails leaves no context current, so the
   // previous one must be made current again all the same.
   bootstrap.Switched = true;
+  SetLastError(0);
   if (!wglMakeCurrent(bootstrap.DC, bootstrap.Context)) {
     return Failed(ActivationFailed, "the temporary context could not be made current",
                   GetLastError());
-  }
-  // The temporary context is the first one after the load, as CreateGLContext's would be.
-  if (FirstContextPending) {
-    QueryImplementationProperties();
-    FirstContextPending = false;
   }
   ParseVersionNumbers(DriverText(glGetString ? glGetString(GL_VERSION) : nullptr), bootstrap.Major,
                       bootstrap.Minor);
@@ -281,6 +286,136 @@ std::string FormatRequestText(const GLContextRequest& request) {
   return text;
 }
 
+// Formats described at most when telling why none serves: a driver may claim any number.
+constexpr int FormatScanLimit = 4096;
+
+// What a pixel format offers, as FactsOf tells it, and whether it draws where the device context
+// does (a window, or a bitmap), by its attributes or else its descriptor; false when the format
+// could not be described.
+bool DescribeForScan(HDC dc, int format, const Bootstrap& bootstrap, bool byAttributes,
+                     FormatFacts& facts, bool& drawsHere) {
+  if (byAttributes) {
+    std::vector<int> names = {IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB,
+                              WGL_SUPPORT_OPENGL_ARB,
+                              WGL_PIXEL_TYPE_ARB,
+                              WGL_DOUBLE_BUFFER_ARB,
+                              WGL_COLOR_BITS_ARB,
+                              WGL_ALPHA_BITS_ARB,
+                              WGL_DEPTH_BITS_ARB,
+                              WGL_STENCIL_BITS_ARB};
+    if (MultisampleOffered(bootstrap)) {
+      names.push_back(WGL_SAMPLES_ARB);
+    }
+    if (SRGBOffered(bootstrap)) {
+      names.push_back(WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB);
+    }
+    std::vector<int> values(names.size(), 0);
+    if (!bootstrap.GetPixelFormatAttribiv(dc, format, 0, static_cast<UINT>(names.size()),
+                                          names.data(), values.data())) {
+      return false;
+    }
+    drawsHere = values[0] != 0;
+    facts.OpenGL = values[1] != 0;
+    facts.RGBA = values[2] == WGL_TYPE_RGBA_ARB;
+    facts.DoubleBuffered = values[3] != 0;
+    facts.ColorBits = values[4];
+    facts.AlphaBits = values[5];
+    facts.DepthBits = values[6];
+    facts.StencilBits = values[7];
+    for (std::size_t at = 8; at < names.size(); ++at) {
+      if (names[at] == WGL_SAMPLES_ARB) {
+        facts.Samples = values[at];
+      } else {
+        facts.SRGB = values[at] != 0;
+      }
+    }
+    return true;
+  }
+  PIXELFORMATDESCRIPTOR description = {};
+  if (wglDescribePixelFormat(dc, format, sizeof(description), &description) <= 0) {
+    return false;
+  }
+  drawsHere =
+      (description.dwFlags & (IsBitmapDC(dc) ? PFD_DRAW_TO_BITMAP : PFD_DRAW_TO_WINDOW)) != 0;
+  facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
+  facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
+  facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
+  facts.ColorBits = description.cColorBits;
+  facts.AlphaBits = description.cAlphaBits;
+  facts.DepthBits = description.cDepthBits;
+  facts.StencilBits = description.cStencilBits;
+  return true;
+}
+
+// Why no pixel format of the device context meets the request, found by describing them all:
+// each counted attribute asked for beyond what any format offers, with the most offered ("no
+// pixel format with 8 samples; the most offered is 4"), or the kind of format that none is.
+// Empty when each attribute is offered, only not together in one format.
+std::string UnmetAttributes(HDC dc, const GLContextRequest& request, const Bootstrap& bootstrap) {
+  int count = 0;
+  bool byAttributes = false;
+  if (bootstrap.GetPixelFormatAttribiv) {
+    const int name = WGL_NUMBER_PIXEL_FORMATS_ARB;
+    byAttributes = bootstrap.GetPixelFormatAttribiv(dc, 0, 0, 1, &name, &count) && count > 0;
+  }
+  if (!byAttributes) {
+    PIXELFORMATDESCRIPTOR description = {};
+    count = wglDescribePixelFormat(dc, 1, sizeof(description), &description);
+  }
+  count = std::min(std::max(count, 0), FormatScanLimit);
+  bool anyOpenGL = false;
+  bool anyBuffering = false;
+  bool anySRGB = false;
+  FormatFacts most;
+  for (int format = 1; format <= count; ++format) {
+    FormatFacts facts;
+    bool drawsHere = false;
+    if (!DescribeForScan(dc, format, bootstrap, byAttributes, facts, drawsHere) || !drawsHere ||
+        !facts.OpenGL || !facts.RGBA) {
+      continue;
+    }
+    anyOpenGL = true;
+    if (facts.DoubleBuffered != request.DoubleBuffered) {
+      continue;
+    }
+    anyBuffering = true;
+    if (request.SRGB && !facts.SRGB) {
+      continue;
+    }
+    anySRGB = true;
+    most.ColorBits = std::max(most.ColorBits, facts.ColorBits);
+    most.AlphaBits = std::max(most.AlphaBits, facts.AlphaBits);
+    most.DepthBits = std::max(most.DepthBits, facts.DepthBits);
+    most.StencilBits = std::max(most.StencilBits, facts.StencilBits);
+    most.Samples = std::max(most.Samples, facts.Samples);
+  }
+  const char* const buffering = request.DoubleBuffered ? "double-buffered" : "single-buffered";
+  if (!anyOpenGL) {
+    return NoPixelFormatText(dc);
+  }
+  if (!anyBuffering) {
+    return std::string("no pixel format that offers OpenGL here is ") + buffering;
+  }
+  if (!anySRGB) {
+    return std::string("no ") + buffering + " pixel format is sRGB-capable";
+  }
+  const std::pair<const char*, std::pair<int, int>> counts[] = {
+      {"samples", {most.Samples, request.Samples}},
+      {"colour bits", {most.ColorBits, request.ColorBits}},
+      {"alpha bits", {most.AlphaBits, request.AlphaBits}},
+      {"depth bits", {most.DepthBits, request.DepthBits}},
+      {"stencil bits", {most.StencilBits, request.StencilBits}}};
+  std::string text;
+  for (const auto& [name, values] : counts) {
+    if (values.second > values.first) {
+      text += (text.empty() ? "" : "; ") + std::string("no pixel format with ") +
+              std::to_string(values.second) + " " + name + "; the most offered is " +
+              std::to_string(values.first);
+    }
+  }
+  return text;
+}
+
 std::vector<int> PixelFormatAttributes(HDC dc, const GLContextRequest& request) {
   std::vector<int> attributes = {IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB,
                                  1,
@@ -347,11 +482,21 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
     const std::vector<int> attributes = PixelFormatAttributes(dc, request);
     int found = 0;
     UINT count = 0;
+    SetLastError(0);
     if (!bootstrap.ChoosePixelFormatARB(dc, attributes.data(), nullptr, 1, &found, &count)) {
-      return Failed(NoPixelFormat, "wglChoosePixelFormatARB failed", GetLastError());
+      // NOTE: Mesa under Wine answers FALSE, setting no code, when no format matches.
+      const DWORD code = GetLastError();
+      if (code) {
+        return Failed(NoPixelFormat, "wglChoosePixelFormatARB failed", code);
+      }
+      count = 0;
     }
     if (count == 0 || found <= 0) {
-      return RecordGLFailure(NoPixelFormat, "no pixel format with " + FormatRequestText(request),
+      const std::string unmet = UnmetAttributes(dc, request, bootstrap);
+      return RecordGLFailure(NoPixelFormat,
+                             unmet.empty() ? "no pixel format with " + FormatRequestText(request) +
+                                                 ": each is offered, but not all in one format"
+                                           : unmet,
                              0);
     }
     format = found;
@@ -369,6 +514,7 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
   description.cDepthBits = static_cast<BYTE>(request.DepthBits);
   description.cStencilBits = static_cast<BYTE>(request.StencilBits);
   description.iLayerType = PFD_MAIN_PLANE;
+  SetLastError(0);
   format = wglChoosePixelFormat(dc, &description);
   if (format <= 0) {
     return RecordGLFailure(NoPixelFormat, NoPixelFormatText(dc), GetLastError());
@@ -376,9 +522,11 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
   // ChoosePixelFormat gives the closest format, which may still fall short.
   const std::string shortfall = Shortfall(FactsOf(dc, format, bootstrap), request);
   if (!shortfall.empty()) {
+    const std::string unmet = UnmetAttributes(dc, request, bootstrap);
     return RecordGLFailure(NoPixelFormat,
-                           "the closest pixel format, " + std::to_string(format) +
-                               ", does not meet the request: " + shortfall,
+                           !unmet.empty() ? unmet
+                                          : "the closest pixel format, " + std::to_string(format) +
+                                                ", does not meet the request: " + shortfall,
                            0);
   }
   return true;
@@ -390,6 +538,7 @@ bool SetFormat(HDC dc, int format) {
   if (wglGetPixelFormat(dc) == format) {
     return true;
   }
+  SetLastError(0);
   if (!SetPixelFormat(dc, format, &description)) {
     return Failed(PixelFormatRefused,
                   "SetPixelFormat refused pixel format " + std::to_string(format), GetLastError());
@@ -404,13 +553,14 @@ const char* ProfileName(const GLContextRequest& request) {
   return request.Profile == CoreProfile ? "core" : "compatibility";
 }
 
-// "4.6 core", with the flags asked for: "3.3 core (forward-compatible, debug)".
+// "4.6 core", with every flag asked for: "3.3 core (forward-compatible, debug, no-error)".
 std::string KindText(const GLContextRequest& request, int major, int minor) {
   std::string flags;
   for (const auto& [asked, name] :
        {std::pair<bool, const char*>{request.ForwardCompatible, "forward-compatible"},
         {request.Debug, "debug"},
-        {request.RobustAccess, "robust access"}}) {
+        {request.RobustAccess, "robust access"},
+        {request.NoError, "no-error"}}) {
     if (asked) {
       flags += (flags.empty() ? " (" : ", ") + std::string(name);
     }
@@ -448,6 +598,13 @@ std::vector<int> ContextAttributes(const GLContextRequest& request, int major, i
 
 void RecordRefusal(const GLContextRequest& request, int major, int minor, DWORD code) {
   const std::string kind = KindText(request, major, minor);
+  // NOTE: the driver's code for a share context that is no valid handle: ERROR_INVALID_OPERATION
+  // (Wine's too), or ERROR_INVALID_HANDLE.
+  if (request.ShareWith && (code == ERROR_INVALID_OPERATION || code == ERROR_INVALID_HANDLE)) {
+    RecordGLFailure(ShareRefused,
+                    "the context to share with is not a live context" + CodeText(code), code);
+    return;
+  }
   // NOTE: drivers differ in whether the ARB codes carry the 0xC007 customer bits.
   switch (code & 0xFFFF) {
   case ERROR_INVALID_VERSION_ARB:
@@ -466,10 +623,7 @@ void RecordRefusal(const GLContextRequest& request, int major, int minor, DWORD 
                     code);
     break;
   default:
-    RecordGLFailure(ContextRefused,
-                    "the driver refused version " + kind +
-                        (code ? ": " + SystemMessage(code) : std::string()),
-                    code);
+    RecordGLFailure(ContextRefused, "the driver refused version " + kind + CodeText(code), code);
     break;
   }
 }
@@ -550,6 +704,7 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
 }
 
 HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
+  SetLastError(0);
   HGLRC context = wglCreateContext(dc);
   if (!IsContext(context)) {
     Failed(ContextRefused, "wglCreateContext failed", GetLastError());
@@ -561,13 +716,54 @@ HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
                     0);
     return nullptr;
   }
+  SetLastError(0);
   if (request.ShareWith && !wglShareLists(request.ShareWith, context)) {
     const DWORD code = GetLastError();
     wglDeleteContext(context);
-    Failed(ShareRefused, "wglShareLists refused to share the objects of the given context", code);
+    Failed(ShareRefused,
+           code == ERROR_INVALID_HANDLE
+               ? "the context to share with is not a live context"
+               : "wglShareLists refused to share the objects of the given context",
+           code);
     return nullptr;
   }
   return context;
+}
+
+// Names read at most from a context's GL_NUM_EXTENSIONS: more than any driver lists.
+constexpr GLint ExtensionNameLimit = 4096;
+
+// The 41 flags from the context current now, its texts asked for in QueryImplementationProperties'
+// order. From OpenGL 3.0 the extensions are read name by name: a core context need not answer
+// GL_EXTENSIONS as one text, and one that does may list more than the context offers.
+void RecordFirstContextProperties() {
+  const std::string glVersion = DriverText(glGetString ? glGetString(GL_VERSION) : nullptr);
+  const bool gluPresent = gluGetString != nullptr;
+  const std::string gluVersion = DriverText(gluPresent ? gluGetString(GLU_VERSION) : nullptr);
+  int major = 0;
+  int minor = 0;
+  ParseVersionNumbers(glVersion, major, minor);
+  const auto getStringi = major >= 3 ? LookUp<PFNGLGETSTRINGIPROC>("glGetStringi") : nullptr;
+  std::string glExtensions;
+  if (getStringi && glGetIntegerv) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < std::min(count, ExtensionNameLimit); ++index) {
+      const GLubyte* const name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
+      if (!name) {
+        break;
+      }
+      // A name is one word; anything else could set the flags of the words it holds.
+      const std::string text = DriverText(name);
+      if (!text.empty() && text.find(' ') == std::string::npos) {
+        glExtensions += (glExtensions.empty() ? "" : " ") + text;
+      }
+    }
+  } else {
+    glExtensions = DriverText(glGetString ? glGetString(GL_EXTENSIONS) : nullptr);
+  }
+  const std::string gluExtensions = DriverText(gluPresent ? gluGetString(GLU_EXTENSIONS) : nullptr);
+  RecordImplementationProperties(glVersion, glExtensions, gluPresent, gluVersion, gluExtensions);
 }
 
 // Bad input, told apart before anything is loaded or made.
@@ -577,6 +773,9 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
   }
   if (request.Profile != CoreProfile && request.Profile != CompatibilityProfile) {
     return RecordGLFailure(InvalidRequest, "the profile is neither core nor compatibility", 0);
+  }
+  if (request.ShareWith && !IsContext(request.ShareWith)) {
+    return RecordGLFailure(ShareRefused, "the context to share with is not a live context", 0);
   }
   const std::pair<const char*, int> counts[] = {{"ColorBits", request.ColorBits},
                                                 {"AlphaBits", request.AlphaBits},
@@ -647,6 +846,13 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
       ChooseFormat(dc, request, bootstrap, format) && SetFormat(dc, format)) {
     context = bootstrap.CreateContextAttribs ? MakeContextWithAttributes(dc, request, bootstrap)
                                              : MakeLegacyContext(dc, request);
+  }
+  // The flags describe the context the caller gets, not the temporary one; as in
+  // CreateGLContext, a context that cannot be made current leaves them to the next one.
+  // EndBootstrap makes the caller's context current again.
+  if (context && FirstContextPending && wglMakeCurrent(dc, context)) {
+    RecordFirstContextProperties();
+    FirstContextPending = false;
   }
   EndBootstrap(bootstrap);
   if (context) {

@@ -3,6 +3,8 @@
 
 #include "BindingTestSupport.h"
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +98,28 @@ PreparedDC LoadFakeAndOpenDC(const char* extensions) {
   SetFakeWGLExtensions(extensions);
   const HDC dc = OpenWindowDC();
   return {dc, ThreadWindowCount()};
+}
+
+// Pixel formats for wglGetPixelFormatAttribivARB to describe: each draws to a window with
+// OpenGL, RGBA and double-buffered, with its colour, alpha, depth and stencil bits and samples.
+void SetFakeFormats(const std::vector<std::vector<int>>& formats) {
+  SetFakeFormatAttribute(0, WGL_NUMBER_PIXEL_FORMATS_ARB, static_cast<int>(formats.size()));
+  for (std::size_t index = 0; index < formats.size(); ++index) {
+    const int format = static_cast<int>(index) + 1;
+    const std::vector<int>& counts = formats[index];
+    const std::pair<int, int> attributes[] = {{WGL_DRAW_TO_WINDOW_ARB, 1},
+                                              {WGL_SUPPORT_OPENGL_ARB, 1},
+                                              {WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB},
+                                              {WGL_DOUBLE_BUFFER_ARB, 1},
+                                              {WGL_COLOR_BITS_ARB, counts[0]},
+                                              {WGL_ALPHA_BITS_ARB, counts[1]},
+                                              {WGL_DEPTH_BITS_ARB, counts[2]},
+                                              {WGL_STENCIL_BITS_ARB, counts[3]},
+                                              {WGL_SAMPLES_ARB, counts[4]}};
+    for (const auto& [name, value] : attributes) {
+      SetFakeFormatAttribute(format, name, value);
+    }
+  }
 }
 
 } // namespace
@@ -216,9 +240,7 @@ TEST_F(BindingContextRequests, EachFailureSaysWhyAndLeavesNothingBehind) {
       {"profile refused", AllExtensions, GLContextRequest(), "wglCreateContextAttribsARB",
        0xC0072096, 1, 46, "the driver refused the core profile of version 3.3", 0xC0072096},
       {"no format with 8 samples", AllExtensions, eightSamples, nullptr, 0, 0, 46,
-       "no pixel format with 8 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, "
-       "double-buffered",
-       0},
+       "no pixel format with 8 samples; the most offered is 4", 0},
       {"wglChoosePixelFormatARB fails", AllExtensions, GLContextRequest(),
        "wglChoosePixelFormatARB", 5, 1, 46, "wglChoosePixelFormatARB failed: " + denied, 5},
       {"highest, none given", AllExtensions, highest, nullptr, 0, 1, 0,
@@ -255,6 +277,7 @@ TEST_F(BindingContextRequests, EachFailureSaysWhyAndLeavesNothingBehind) {
     const PreparedDC prepared = LoadFakeAndOpenDC(test.Extensions);
     SetFakeChosenFormatARB(test.ChosenFormatARB);
     SetFakeHighestContextVersion(test.HighestVersion);
+    SetFakeFormats({{32, 8, 24, 8, 4}});
     if (test.FailingCall) {
       SetFakeFailingCall(test.FailingCall, test.FailingCode);
     }
@@ -405,11 +428,22 @@ TEST_F(BindingContextRequests, WithoutTheExtensionsTheLegacyPathMakesTheContext)
   format.cDepthBits = 16;
   SetFakeDescription(1, format);
   EXPECT_EQ(nullptr, CreateGLContextFor(dc, request));
-  EXPECT_EQ("the closest pixel format, 1, does not meet the request: it has 16 depth bits, 24 "
-            "asked for",
+  EXPECT_EQ("no pixel format with 24 depth bits; the most offered is 16",
             std::string(LastGLFailure().Text));
   EXPECT_EQ(0, FakeLiveContexts());
   CloseTestDC(dc);
+
+  // Another format offers the depth: only the closest one falls short, and says so.
+  const HDC closest = OpenWindowDC();
+  SetFakePixelFormatOf(closest, 0);
+  format.cDepthBits = 24;
+  format.cStencilBits = 0;
+  SetFakeDescription(2, format);
+  EXPECT_EQ(nullptr, CreateGLContextFor(closest, request));
+  EXPECT_EQ("the closest pixel format, 1, does not meet the request: it has 16 depth bits, 24 "
+            "asked for",
+            std::string(LastGLFailure().Text));
+  CloseTestDC(closest);
 }
 
 TEST_F(BindingContextRequests, AFormatSetAlreadyIsKeptWhenItMeetsTheRequest) {
@@ -585,4 +619,371 @@ TEST_F(BindingContextRequests, TheOperationsOfTheLayerRecordTheirFailuresAndSucc
   EXPECT_EQ(0u, std::string(LastGLFailure().Text).find("no pixel format offers OpenGL on this "));
   DestroyGLContext(LegacyContext);
   CloseTestDC(dc);
+}
+
+namespace {
+
+// What the failure callback heard, copied as it was told.
+int CallbackCalls = 0;
+std::string CallbackText;
+DWORD CallbackCode = 0;
+GLFailureKind CallbackKind = NoFailure;
+
+void NoteFailure(GLFailure failure) {
+  ++CallbackCalls;
+  CallbackText = failure.Text;
+  CallbackCode = failure.Code;
+  CallbackKind = failure.Kind;
+}
+
+// The device contexts a path of the table opens, closed after it, and the fakes' scenario.
+std::vector<HDC> PathDCs;
+const char* const DefaultPathScenario = "pair-own-setpixelformat";
+const char* PathScenario = DefaultPathScenario;
+
+HDC PathDC(const char* extensions) {
+  if (PathDCs.empty()) {
+    UseScenario(PathScenario);
+    EXPECT_TRUE(LoadGLLibraries());
+    SetFakeWGLExtensions(extensions);
+    SetFakeFormats({{32, 8, 24, 8, 4}, {32, 8, 24, 8, 2}});
+  }
+  PathDCs.push_back(OpenWindowDC());
+  return PathDCs.back();
+}
+
+bool Request(const GLContextRequest& request, const char* extensions = AllExtensions) {
+  const HDC dc = PathDC(extensions);
+  // What an earlier call left (Wine's CreateWindowExA leaves this) is no code of a failure.
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const HGLRC context = CreateGLContextFor(dc, request);
+  DestroyGLContext(context);
+  return context != nullptr;
+}
+
+GLContextRequest Version(int major, int minor) {
+  GLContextRequest request;
+  request.MajorVersion = major;
+  request.MinorVersion = minor;
+  return request;
+}
+
+GLContextRequest Counts(int samples, int depthBits, int stencilBits) {
+  GLContextRequest request;
+  request.Samples = samples;
+  request.DepthBits = depthBits;
+  request.StencilBits = stencilBits;
+  return request;
+}
+
+// A request served without the WGL extensions, by wglCreateContext and wglShareLists, sharing
+// the objects of a context made and deleted first, or of one that lives.
+bool ShareLegacy(bool deleted) {
+  PathScenario = "pair-share-lists";
+  const HDC dc = PathDC(nullptr);
+  PIXELFORMATDESCRIPTOR format = {};
+  format.nSize = sizeof(format);
+  format.nVersion = 1;
+  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  format.cColorBits = 32;
+  format.cAlphaBits = 8;
+  format.cDepthBits = 24;
+  format.cStencilBits = 8;
+  SetFakeDescription(1, format);
+  const HGLRC share = reinterpret_cast<HGLRC>(0x2002);
+  if (deleted) {
+    SetFakeContextResult(share);
+    DestroyGLContext(CreateGLContext(PathDC(nullptr), DoubleBuffered, 24, 8));
+    SetFakeContextResult(LegacyContext);
+  }
+  GLContextRequest request;
+  request.MajorVersion = 1;
+  request.MinorVersion = 1;
+  request.Profile = CompatibilityProfile;
+  request.ShareWith = share;
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const HGLRC context = CreateGLContextFor(dc, request);
+  DestroyGLContext(context);
+  return context != nullptr;
+}
+
+bool SwapWith(int interval, bool current) {
+  const HDC dc = PathDC("WGL_EXT_swap_control");
+  const HGLRC context = CreateGLContext(dc, DoubleBuffered, 24, 8);
+  if (current) {
+    ActivateGLContext(dc, context);
+  }
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const bool set = SetSwapInterval(interval);
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  return set;
+}
+
+} // namespace
+
+TEST_F(BindingContextRequests, EachFailingPathSaysItsCauseAndTellsTheCallbackOnce) {
+  struct Path {
+    const char* Name;
+    bool (*Run)();
+    GLFailureKind Kind;
+    const char* Text;
+    DWORD Code;
+  };
+  const Path paths[] = {
+      {"4.6 beyond the driver's 4.5",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeHighestContextVersion(45);
+         return Request(Version(4, 6));
+       },
+       VersionRefused, "^the driver refused version 4\\.6 core$", 0xC0072095},
+      {"the driver refuses and sets no code",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeSilentlyFailingCall("wglCreateContextAttribsARB", true);
+         return Request(GLContextRequest());
+       },
+       ContextRefused, "^the driver refused version 3\\.3 core$", 0},
+      {"8 samples, FALSE without a code",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeSilentlyFailingCall("wglChoosePixelFormatARB", true);
+         return Request(Counts(8, 24, 8));
+       },
+       NoPixelFormat, "^no pixel format with 8 samples; the most offered is 4$", 0},
+      {"16 samples, no format found",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeChosenFormatARB(0);
+         return Request(Counts(16, 24, 8));
+       },
+       NoPixelFormat, "^no pixel format with 16 samples; the most offered is 4$", 0},
+      {"depth and stencil bits no format offers",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeChosenFormatARB(0);
+         return Request(Counts(0, 32, 16));
+       },
+       NoPixelFormat,
+       "^no pixel format with 32 depth bits; the most offered is 24; no pixel format with 16 "
+       "stencil bits; the most offered is 8$",
+       0},
+      {"each offered, but not together",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeChosenFormatARB(0);
+         return Request(Counts(4, 24, 8));
+       },
+       NoPixelFormat,
+       "^no pixel format with 4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, "
+       "double-buffered: each is offered, but not all in one format$",
+       0},
+      {"robust access not offered",
+       [] {
+         GLContextRequest request;
+         request.RobustAccess = true;
+         return Request(request, "WGL_ARB_create_context WGL_ARB_create_context_profile "
+                                 "WGL_ARB_pixel_format");
+       },
+       ExtensionMissing, "^WGL_ARB_create_context_robustness is not offered", 0},
+      {"no-error with debug refused",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeSilentlyFailingCall("wglCreateContextAttribsARB", true);
+         GLContextRequest request;
+         request.NoError = true;
+         request.Debug = true;
+         request.RobustAccess = true;
+         request.ForwardCompatible = true;
+         return Request(request);
+       },
+       ContextRefused,
+       "^the driver refused version 3\\.3 core \\(forward-compatible, debug, robust access, "
+       "no-error\\)$",
+       0},
+      {"a destroyed share context",
+       [] {
+         const HGLRC share = CreateGLContextFor(PathDC(AllExtensions), GLContextRequest());
+         EXPECT_NE(nullptr, share);
+         DestroyGLContext(share);
+         GLContextRequest request;
+         request.ShareWith = share;
+         return Request(request);
+       },
+       ShareRefused, "^the context to share with is not a live context", ERROR_INVALID_OPERATION},
+      {"a share handle that is no context",
+       [] {
+         GLContextRequest request;
+         request.ShareWith = reinterpret_cast<HGLRC>(static_cast<INT_PTR>(-3));
+         return Request(request);
+       },
+       ShareRefused, "^the context to share with is not a live context$", 0},
+      {"the hidden window's format refused without a code",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeSilentlyFailingCall("SetPixelFormat", true);
+         return Request(GLContextRequest());
+       },
+       PixelFormatRefused, "^SetPixelFormat refused pixel format 1 on the layer's hidden window$",
+       0},
+      {"the temporary context not made, without a code",
+       [] {
+         PathDC(AllExtensions);
+         SetFakeSilentlyFailingCall("wglCreateContext", true);
+         return Request(GLContextRequest());
+       },
+       ContextRefused, "^wglCreateContext failed on the layer's hidden window$", 0},
+      {"a destroyed share context, shared by wglShareLists", [] { return ShareLegacy(true); },
+       ShareRefused, "^the context to share with is not a live context: ", ERROR_INVALID_HANDLE},
+      {"wglShareLists refuses",
+       [] {
+         PathScenario = "pair-share-lists";
+         PathDC(nullptr);
+         SetFakeFailingCall("wglShareLists", ERROR_ACCESS_DENIED);
+         return ShareLegacy(false);
+       },
+       ShareRefused,
+       "^wglShareLists refused to share the objects of the given context: ", ERROR_ACCESS_DENIED},
+      {"success: sharing by wglShareLists", [] { return ShareLegacy(false); }, NoFailure, "^$", 0},
+      {"an adaptive swap interval without the tear extension", [] { return SwapWith(-1, true); },
+       ExtensionMissing, "^WGL_EXT_swap_control_tear is not offered", 0},
+      {"nothing current for the swap interval", [] { return SwapWith(1, false); }, NothingCurrent,
+       "^no context is current on this thread$", 0},
+      {"a pair that does not load",
+       [] { return LoadGLLibraryPair("NoSuchGL.DLL", "NoSuchGLU.DLL"); }, NoLibraryPair,
+       "^NoSuchGL\\.DLL with NoSuchGLU\\.DLL \\(NoSuchGL\\.DLL: .* \\(error 126\\);", 126},
+      {"a pair that lacks functions",
+       [] {
+         UseScenario("empty-gl");
+         return LoadGLLibraryPair("OpenGL.DLL", "GLU.DLL");
+       },
+       LibraryLacksFunctions, "^OpenGL\\.DLL with GLU\\.DLL \\(OpenGL\\.DLL: loads, but lacks ", 0},
+      {"success: the default request", [] { return Request(GLContextRequest()); }, NoFailure, "^$",
+       0},
+      {"success: the swap interval", [] { return SwapWith(1, true); }, NoFailure, "^$", 0},
+  };
+  const GLFailureCallback before = SetGLFailureCallback(NoteFailure);
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.Name);
+    CallbackCalls = 0;
+    CallbackText = "(not told)";
+    const bool succeeded = path.Run();
+    const GLFailure failure = LastGLFailure();
+    const std::string text = failure.Text;
+    EXPECT_EQ(path.Kind == NoFailure, succeeded);
+    EXPECT_EQ(path.Kind, failure.Kind);
+    EXPECT_TRUE(std::regex_search(text, std::regex(path.Text))) << text;
+    EXPECT_EQ(path.Code, failure.Code);
+    if (path.Kind == NoFailure) {
+      EXPECT_EQ(0, CallbackCalls);
+    } else {
+      EXPECT_EQ(1, CallbackCalls);
+      EXPECT_EQ(text, CallbackText);
+      EXPECT_EQ(failure.Code, CallbackCode);
+      EXPECT_EQ(failure.Kind, CallbackKind);
+    }
+    EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext ? OpenGL::wglGetCurrentContext() : nullptr);
+    for (HDC dc : PathDCs) {
+      CloseTestDC(dc);
+    }
+    PathDCs.clear();
+    PathScenario = DefaultPathScenario;
+    UnloadGLLibraries();
+    LeaveScenarios();
+  }
+  SetGLFailureCallback(before);
+}
+
+TEST_F(BindingContextRequests, TheFirstContextsFlagsDescribeTheContextMadeNotTheTemporaryOne) {
+  struct Case {
+    const char* Name;
+    GLContextRequest Request;
+    const char* Extensions;
+    bool Legacy;
+    bool Bgra;
+    bool VertexArray;
+    bool Texture3D;
+  };
+  GLContextRequest legacy;
+  legacy.MajorVersion = 1;
+  legacy.MinorVersion = 1;
+  legacy.Profile = CompatibilityProfile;
+  const Case cases[] = {
+      // The core context lists by glGetStringi fewer names than its GL_EXTENSIONS text.
+      {"a core context", GLContextRequest(), AllExtensions, false, false, false, true},
+      {"a legacy context", legacy, nullptr, true, true, true, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    UseScenario("pair-own-setpixelformat");
+    ASSERT_TRUE(LoadGLLibraries());
+    SetFakeWGLExtensions(test.Extensions);
+    SetFakeString(GL_VERSION, "1.1.0");
+    SetFakeString(GL_EXTENSIONS, "GL_EXT_bgra GL_EXT_vertex_array GL_EXT_texture3D");
+    SetFakeAttributeContextVersion("4.5.0 Core");
+    SetFakeIndexedExtensions("GL_ARB_debug_output GL_EXT_texture3D");
+    PIXELFORMATDESCRIPTOR format = {};
+    format.nSize = sizeof(format);
+    format.nVersion = 1;
+    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    format.cColorBits = 32;
+    format.cAlphaBits = 8;
+    format.cDepthBits = 24;
+    format.cStencilBits = 8;
+    SetFakeDescription(1, format);
+    const HDC dc = OpenWindowDC();
+    const HDC other = OpenWindowDC();
+    // The caller's own context is current before and after.
+    const HGLRC own = reinterpret_cast<HGLRC>(0x5005);
+    OpenGL::wglMakeCurrent(other, own);
+    ClearFixtureCalls();
+    const HGLRC context = CreateGLContextFor(dc, test.Request);
+    ASSERT_NE(nullptr, context) << LastGLFailure().Text;
+    EXPECT_EQ(own, OpenGL::wglGetCurrentContext());
+    EXPECT_EQ(other, OpenGL::wglGetCurrentDC());
+    EXPECT_FALSE(FirstContextPending);
+    // Read while the new context was current: after it was made so, before the caller's again.
+    const std::vector<std::string> calls = FixtureCalls();
+    const auto madeCurrent =
+        std::find(calls.begin(), calls.end(),
+                  "wglMakeCurrent " + FixtureHandle(dc) + " " + FixtureHandle(context));
+    ASSERT_NE(calls.end(), madeCurrent);
+    const auto restored =
+        std::find(madeCurrent, calls.end(),
+                  "wglMakeCurrent " + FixtureHandle(other) + " " + FixtureHandle(own));
+    ASSERT_NE(calls.end(), restored);
+    const std::vector<std::string> asked(madeCurrent, restored);
+    EXPECT_NE(asked.end(), std::find(asked.begin(), asked.end(), "glGetString 0x1f02"));
+    EXPECT_EQ(test.Legacy,
+              std::find(asked.begin(), asked.end(), "glGetString 0x1f03") != asked.end());
+    EXPECT_EQ(!test.Legacy,
+              std::find(asked.begin(), asked.end(), "glGetIntegerv 0x821d") != asked.end());
+    EXPECT_EQ(!test.Legacy, GLVersion_1_2);
+    EXPECT_EQ(test.Bgra, GL_EXT_bgra);
+    EXPECT_EQ(test.VertexArray, GL_EXT_vertex_array);
+    EXPECT_EQ(test.Texture3D, GL_EXT_texture3D);
+    OpenGL::wglMakeCurrent(nullptr, nullptr);
+    DestroyGLContext(context);
+    CloseTestDC(dc);
+    CloseTestDC(other);
+    UnloadGLLibraries();
+  }
+}
+
+TEST_F(BindingContextRequests, AFailedRequestRecordsNoFlagsAndTheNextContextDoes) {
+  const PreparedDC prepared = LoadFakeAndOpenDC(AllExtensions);
+  SetFakeString(GL_EXTENSIONS, "GL_EXT_bgra");
+  SetFakeHighestContextVersion(45);
+  // The flags keep what an earlier case recorded; only a new recording sets this one.
+  GL_EXT_bgra = false;
+  EXPECT_EQ(nullptr, CreateGLContextFor(prepared.DC, Version(4, 6)));
+  EXPECT_TRUE(FirstContextPending);
+  EXPECT_FALSE(GL_EXT_bgra);
+  const HGLRC context = CreateGLContext(prepared.DC, DoubleBuffered, 24, 8);
+  ASSERT_NE(nullptr, context);
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_TRUE(GL_EXT_bgra);
+  DestroyGLContext(context);
+  CloseTestDC(prepared.DC);
 }

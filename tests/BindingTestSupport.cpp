@@ -211,6 +211,20 @@ void SetFakeFormatAttribute(int format, int name, int value) {
   }
 }
 
+void SetFakeSilentlyFailingCall(const char* name, bool fails) {
+  if (const auto set = FixtureExport<void (*)(const char*, bool)>(
+          "OpenGL.DLL", "FixtureSetSilentlyFailingCall")) {
+    set(name, fails);
+  }
+}
+
+void SetFakeAttributeContextVersion(const char* version) {
+  if (const auto set =
+          FixtureExport<void (*)(const char*)>("OpenGL.DLL", "FixtureSetAttributeContextVersion")) {
+    set(version);
+  }
+}
+
 void SetFakeHighestContextVersion(int version) {
   if (const auto set =
           FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetHighestContextVersion")) {

@@ -56,6 +56,8 @@ void SetFakeIndexedExtensions(const char* names);
 void SetFakeWGLExtensions(const char* names);
 // The fake GL call of that name fails from now on, leaving the error code; 0 mends it.
 void SetFakeFailingCall(const char* name, DWORD error);
+// The same, leaving no error code; false mends it.
+void SetFakeSilentlyFailingCall(const char* name, bool fails);
 // From now on until the fake GL is freed, it counts the palettes this program makes and
 // deletes; the counts outlive it.
 void WatchFakePalettes();
@@ -69,6 +71,8 @@ int FixturePalettesDeleted();
 void SetFakeChosenFormatARB(int format);
 void SetFakeFormatAttribute(int format, int name, int value);
 void SetFakeHighestContextVersion(int version);
+// The version text that the contexts wglCreateContextAttribsARB made answer; null: GL_VERSION's.
+void SetFakeAttributeContextVersion(const char* version);
 int FakeLiveContexts();
 
 // From now on, each context wglCreateContextAttribsARB makes answers its own version, flags and

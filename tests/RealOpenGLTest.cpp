@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -628,6 +629,263 @@ TEST_F(RealContextRequests, ADebugContextReportsADeliberateError) {
   EXPECT_EQ(GLenum(GL_INVALID_ENUM), glGetError());
   ASSERT_EQ(1u, DebugMessages.size());
   EXPECT_FALSE(DebugMessages[0].empty());
+}
+
+// The names glGetStringi gives for the context current now.
+std::set<std::string> IndexedNames() {
+  std::set<std::string> names;
+  const auto getStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  if (!getStringi) {
+    return names;
+  }
+  for (int index = 0; index < Integer(GL_NUM_EXTENSIONS); ++index) {
+    if (const GLubyte* name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index))) {
+      names.insert(reinterpret_cast<const char*>(name));
+    }
+  }
+  return names;
+}
+
+TEST_F(RealContextRequests, TheFirstContextsFlagsAreTheCoreContextsOwnList) {
+  ASSERT_TRUE(FirstContextPending);
+  GLContextRequest request;
+  request.MajorVersion = 4;
+  request.MinorVersion = 5;
+  Context = CreateGLContextFor(DC, request);
+  ASSERT_NE(nullptr, Context) << std::string(LastGLFailure().Text);
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext());
+  ActivateGLContext(DC, Context);
+  ASSERT_EQ(GL_CONTEXT_CORE_PROFILE_BIT, Integer(GL_CONTEXT_PROFILE_MASK));
+  const std::set<std::string> indexed = IndexedNames();
+  ASSERT_FALSE(indexed.empty());
+  // Wine's core context still answers GL_EXTENSIONS, with the compatibility profile's list.
+  const std::set<std::string> text = Words(glGetString(GL_EXTENSIONS));
+  int onlyInText = 0;
+  for (const char* name : {"GL_EXT_bgra", "GL_EXT_vertex_array", "GL_EXT_texture3D"}) {
+    onlyInText += text.count(name) != 0 && indexed.count(name) == 0;
+  }
+  EXPECT_GT(onlyInText, 0) << "the core context's two lists agree: nothing to tell them apart";
+#define FLAG_AND_NAME(Name) {#Name, &Name},
+  const std::pair<const char*, bool*> flags[] = {QUENDRILGL_GL_EXTENSION_FLAGS(FLAG_AND_NAME)};
+#undef FLAG_AND_NAME
+  for (const auto& [name, flag] : flags) {
+    EXPECT_EQ(indexed.count(name) != 0, *flag) << name;
+  }
+  EXPECT_TRUE(GLVersion_1_2);
+}
+
+// What the failure callback heard, copied as it was told.
+int CallbackCalls = 0;
+std::string CallbackText;
+DWORD CallbackCode = 0;
+GLFailureKind CallbackKind = NoFailure;
+
+void NoteFailure(GLFailure failure) {
+  ++CallbackCalls;
+  CallbackText = failure.Text;
+  CallbackCode = failure.Code;
+  CallbackKind = failure.Kind;
+}
+
+// The windows a path opens, each with its own pixel format, destroyed after it.
+std::vector<HWND> PathWindows;
+
+HDC PathWindowDC() {
+  PathWindows.push_back(CreateTestWindow(160, 120));
+  PumpMessages();
+  return GetDC(PathWindows.back());
+}
+
+bool RequestOn(HDC dc, const GLContextRequest& request) {
+  // What an earlier call left (Wine's CreateWindowExA leaves this) is no code of a failure.
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const HGLRC context = CreateGLContextFor(dc, request);
+  DestroyGLContext(context);
+  return context != nullptr;
+}
+
+bool Request(const GLContextRequest& request) {
+  return RequestOn(PathWindowDC(), request);
+}
+
+bool SwapWith(int interval, bool current) {
+  const HDC dc = PathWindowDC();
+  const HGLRC context = CreateGLContextFor(dc, GLContextRequest());
+  EXPECT_NE(nullptr, context);
+  if (current) {
+    ActivateGLContext(dc, context);
+  }
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  const bool set = SetSwapInterval(interval);
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  return set;
+}
+
+bool EightBitDisplay() {
+  const HDC screen = GetDC(nullptr);
+  const int bits = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
+  ReleaseDC(nullptr, screen);
+  return bits == 8;
+}
+
+TEST(RealFailures, EachFailingPathSaysItsCauseAndTellsTheCallbackOnce) {
+  struct Path {
+    const char* Name;
+    bool (*Run)();
+    GLFailureKind Kind;
+    const char* Text;
+    DWORD Code;
+    // Run only on an 8-bit display.
+    bool EightBit;
+  };
+  const Path paths[] = {
+      {"4.6",
+       [] {
+         GLContextRequest request;
+         request.MajorVersion = 4;
+         request.MinorVersion = 6;
+         return Request(request);
+       },
+       // Wine's wglCreateContextAttribsARB sets no code when it refuses a version.
+       ContextRefused, "^the driver refused version 4\\.6 core$", 0, false},
+      {"8 samples",
+       [] {
+         GLContextRequest request;
+         request.Samples = 8;
+         return Request(request);
+       },
+       NoPixelFormat, "^no pixel format with 8 samples; the most offered is [1-7]$", 0, false},
+      {"16 samples",
+       [] {
+         GLContextRequest request;
+         request.Samples = 16;
+         return Request(request);
+       },
+       NoPixelFormat, "^no pixel format with 16 samples; the most offered is [1-9]\\d?$", 0, false},
+      {"robust access, not offered",
+       [] {
+         GLContextRequest request;
+         request.RobustAccess = true;
+         return Request(request);
+       },
+       ExtensionMissing, "^WGL_ARB_create_context_robustness is not offered", 0, false},
+      {"no-error with debug",
+       [] {
+         GLContextRequest request;
+         request.NoError = true;
+         request.Debug = true;
+         return Request(request);
+       },
+       ContextRefused, "^the driver refused version 3\\.3 core \\(debug, no-error\\)$", 0, false},
+      {"a destroyed share context",
+       [] {
+         const HGLRC share = CreateGLContextFor(PathWindowDC(), GLContextRequest());
+         EXPECT_NE(nullptr, share);
+         DestroyGLContext(share);
+         GLContextRequest request;
+         request.ShareWith = share;
+         return Request(request);
+       },
+       ShareRefused, "^the context to share with is not a live context", ERROR_INVALID_OPERATION,
+       false},
+      {"an adaptive swap interval without the tear extension", [] { return SwapWith(-1, true); },
+       ExtensionMissing, "^WGL_EXT_swap_control_tear is not offered", 0, false},
+      {"nothing current for the swap interval", [] { return SwapWith(1, false); }, NothingCurrent,
+       "^no context is current on this thread$", 0, false},
+      {"a memory device context",
+       [] {
+         const HDC dc = CreateCompatibleDC(nullptr);
+         const bool made = RequestOn(dc, GLContextRequest());
+         DeleteDC(dc);
+         return made;
+       },
+       NoPixelFormat,
+       "^no pixel format offers OpenGL on this device context \\(\\d+ bits per pixel\\)$", 0,
+       false},
+      {"an enhanced metafile device context",
+       [] {
+         const HDC dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+         const bool made = RequestOn(dc, GLContextRequest());
+         DeleteEnhMetaFile(CloseEnhMetaFile(dc));
+         return made;
+       },
+       NoPixelFormat,
+       "^no pixel format offers OpenGL on this device context \\(\\d+ bits per pixel\\)$", 0,
+       false},
+      {"the screen's device context",
+       [] {
+         const HDC dc = GetDC(nullptr);
+         const bool made = RequestOn(dc, GLContextRequest());
+         ReleaseDC(nullptr, dc);
+         return made;
+       },
+       // Wine refuses a format on the screen without a code.
+       PixelFormatRefused, "^SetPixelFormat refused pixel format \\d+$", 0, false},
+      {"an 8-bit display", [] { return Request(GLContextRequest()); }, NoPixelFormat,
+       "^no pixel format offers OpenGL on this 8-bit display$", 0, true},
+      {"a pair that does not load", [] { return LoadGLLibraryPair("NoSuchGL.DLL", "GLU32.DLL"); },
+       NoLibraryPair,
+       "^NoSuchGL\\.DLL with GLU32\\.DLL \\(NoSuchGL\\.DLL: .* \\(error 126\\); GLU32\\.DLL: "
+       "loads\\)$",
+       126, false},
+      {"a pair that lacks functions", [] { return LoadGLLibraryPair("GLU32.DLL", "GLU32.DLL"); },
+       LibraryLacksFunctions, "^GLU32\\.DLL with GLU32\\.DLL \\(GLU32\\.DLL: loads, but lacks wgl",
+       0, false},
+      {"success: the default request", [] { return Request(GLContextRequest()); }, NoFailure, "^$",
+       0, false},
+      {"success: the swap interval", [] { return SwapWith(1, true); }, NoFailure, "^$", 0, false},
+  };
+  const bool eightBit = EightBitDisplay();
+  const GLFailureCallback before = SetGLFailureCallback(NoteFailure);
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.Name);
+    // NOTE: an 8-bit display offers no pixel format at all here: its row runs only on one (the
+    // test RealOpenGL.EightBitFailures), and the others only on a display that has formats.
+    if (path.EightBit != eightBit) {
+      continue;
+    }
+    CallbackCalls = 0;
+    CallbackText = "(not told)";
+    const bool succeeded = path.Run();
+    const GLFailure failure = LastGLFailure();
+    const std::string text = failure.Text;
+    EXPECT_EQ(path.Kind == NoFailure, succeeded);
+    EXPECT_EQ(path.Kind, failure.Kind);
+    EXPECT_TRUE(std::regex_search(text, std::regex(path.Text))) << text;
+    EXPECT_EQ(path.Code, failure.Code);
+    if (path.Kind == NoFailure) {
+      EXPECT_EQ(0, CallbackCalls);
+    } else {
+      EXPECT_EQ(1, CallbackCalls);
+      EXPECT_EQ(text, CallbackText);
+      EXPECT_EQ(failure.Code, CallbackCode);
+      EXPECT_EQ(failure.Kind, CallbackKind);
+    }
+    EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext ? OpenGL::wglGetCurrentContext() : nullptr);
+    for (HWND window : PathWindows) {
+      DestroyWindow(window);
+    }
+    PathWindows.clear();
+    UnloadGLLibraries();
+  }
+  SetGLFailureCallback(before);
+  if (!eightBit) {
+    // The newest version Mesa gives here is below the refused 4.6.
+    const HDC dc = PathWindowDC();
+    GLContextRequest highest;
+    highest.MajorVersion = HighestGLVersion;
+    const HGLRC context = CreateGLContextFor(dc, highest);
+    ASSERT_NE(nullptr, context) << std::string(LastGLFailure().Text);
+    ActivateGLContext(dc, context);
+    EXPECT_LT(Integer(GL_MAJOR_VERSION) * 10 + Integer(GL_MINOR_VERSION), 46);
+    DeactivateGLContext();
+    DestroyGLContext(context);
+    DestroyWindow(PathWindows.back());
+    PathWindows.clear();
+    UnloadGLLibraries();
+  }
 }
 
 } // namespace

@@ -219,7 +219,11 @@ struct GLContextRequest {
 // core profile, debug, samples, sRGB) fails, naming the extension. A device context whose pixel
 // format is set already keeps it when it meets the request; else the chosen format is set, and
 // stays set should the context then be refused (a window's format is set once). Any thread; the
-// calling thread's current context is the same afterwards. Activating the new context
+// calling thread's current context is the same afterwards. The first context after a load
+// records the 41 flags of QueryImplementationProperties from the context returned, read while
+// it is current (from OpenGL 3.0 its extensions through glGetStringi); a request that fails
+// records none. A share context that is not a live context is refused (ShareRefused), and
+// Code is only what the failing call set (0 for none). Activating the new context
 // (ActivateGLContext) makes its functions and flags ready as LoadGLFunctions does. The version
 // is a minimum: a driver may give a later one that keeps it (Mesa gives 4.5 for 3.3 core).
 HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request);
