@@ -730,9 +730,6 @@ HGLRC MakeLegacyContext(HDC dc, const GLContextRequest& request) {
   return context;
 }
 
-// Names read at most from a context's GL_NUM_EXTENSIONS: more than any driver lists.
-constexpr GLint ExtensionNameLimit = 4096;
-
 // The 41 flags from the context current now, its texts asked for in QueryImplementationProperties'
 // order. From OpenGL 3.0 the extensions are read name by name: a core context need not answer
 // GL_EXTENSIONS as one text, and one that does may list more than the context offers.

@@ -214,9 +214,6 @@ Function LookUp(const char* name) {
   return LookUpGLFunction<Function>(name);
 }
 
-// More names than any driver lists; a count beyond it is read no further.
-constexpr GLint ExtensionNameLimit = 16384;
-
 // Empty when the whole list was read; else what was cut and why.
 std::string RecordGLExtensions(int major) {
   const auto getStringi = LookUp<PFNGLGETSTRINGIPROC>("glGetStringi");
