@@ -49,7 +49,8 @@ CASES = [
 # A hunk cut from a diff of README.md and left in a document, its context lines above the header.
 STRAY_HUNK = ("Programs moved onto the layer.\n\n ## Layout\n \n - `app/`: the demonstration.\n"
               "@@ -408,7 +465,8 @@ void Draw(HWND window) {\n   implementation properties.\n"
-              "-  `tests/consumer/`: a program.\n+  `tests/consumer/`: a program; `tests/ported/`.\n"
+              "-  `tests/consumer/`: a program.\n"
+              "+  `tests/consumer/`: a program; `tests/ported/`.\n"
               " - `bench/`: benchmarks.\n\n## Benchmark\n")
 FILE_HEADER = "Before.\n--- a/README.md\n+++ b/README.md\n@@ -1 +1 @@\n-# A\n+# B\n"
 
