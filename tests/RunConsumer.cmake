@@ -1,7 +1,8 @@
 # Drives the project of tests/consumer as a user of the binding layer would, one step a run:
 #   Install    cmake --install of this build into WORK/install
-#   Installed  the consumer found against that package: configured, built and run
-#   Embedded   the consumer with glbinding/ as its subdirectory: configured, built and run; its
+#   Installed  the consumer found against that package: configured, built, and run alone in a
+#              folder, importing none of MinGW's runtime DLLs
+#   Embedded   the consumer with glbinding/ as its subdirectory: built and run as Installed; its
 #              own install must then carry none of the layer's files
 #   OtherMajor a project asking the package for 2.0, then for 0.9: both must be refused
 #   IncludeFolders  both spellings of the include compiled with the package's include folder
