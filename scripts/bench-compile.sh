@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
 set -euo pipefail
-if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+usage() {
   cat <<'EOF'
-usage: scripts/bench-compile.sh
+usage: scripts/bench-compile.sh [--runs N]
 
 The compile time of a file that includes OpenGL.h against one that includes only <windows.h>,
-with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64): the median
-of alternating rounds and their ratio. Writes build/bench-compile.csv.
-Settings: ROUNDS (9).
+with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64). Each run
+takes the median of alternating rounds of the two files and their ratio; the runs follow one
+another, and the summary gives, per compiler, the median of the runs' figures with their range
+(lowest-highest). Writes build/bench-compile.csv, one line per run, compiler and file.
+Options: --runs N, the number of runs (at least 3; default 3, or RUNS).
+Settings: RUNS (3), ROUNDS per run (9).
 EOF
-  exit 0
+}
+runs=${RUNS:-3}
+while [ $# -gt 0 ]; do
+  case "$1" in
+  --help | -h)
+    usage
+    exit 0
+    ;;
+  --runs)
+    [ $# -ge 2 ] || { usage >&2; exit 64; }
+    runs=$2
+    shift 2
+    ;;
+  *)
+    usage >&2
+    exit 64
+    ;;
+  esac
+done
+rounds=${ROUNDS:-9}
+# A figure of fewer than three runs says nothing of how far the next run may fall from it.
+if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 3 ]; then
+  echo "bench-compile.sh: --runs must be a whole number of at least 3, not '$runs'" >&2
+  exit 64
+fi
+if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 1 ]; then
+  echo "bench-compile.sh: ROUNDS must be a whole number of at least 1, not '$rounds'" >&2
+  exit 64
 fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-rounds=${ROUNDS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '#include <windows.h>\n' >"$work/WindowsOnly.cpp"
@@ -35,32 +64,55 @@ seconds() {
 }
 
 median() {
-  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# "median (lowest-highest)" of the numbers on standard input, each printed with FORMAT.
+summary() {
+  sort -g | awk -v format="$1" '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf format " (" format "-" format ")\n", m, v[1], v[NR] }'
 }
 
 csv="$ROOT/build/bench-compile.csv"
 mkdir -p "$ROOT/build"
-echo "compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
-echo "Compile time (-fsyntax-only, x86_64), $rounds alternating rounds, $(date -u '+%Y-%m-%d %H:%M UTC')"
-printf '  %-10s %14s %14s %8s\n' compiler "windows.h ms" "OpenGL.h ms" ratio
+echo "run,compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
+echo "Compile time (-fsyntax-only, x86_64), $runs runs of $rounds alternating rounds," \
+  "$(date -u '+%Y-%m-%d %H:%M UTC')"
+printf '  %-4s %-10s %14s %14s %8s\n' run compiler "windows.h ms" "OpenGL.h ms" ratio
 for name in g++ clang; do
   if [ "$name" = g++ ]; then compiler=("${gxx[@]}"); else compiler=("${clang[@]}"); fi
   # Once each first, so that the headers are in the page cache.
   "${compiler[@]}" "${flags[@]}" "$work/WindowsOnly.cpp"
   "${compiler[@]}" "${flags[@]}" "$work/ChiefHeader.cpp"
-  : >"$work/floor" && : >"$work/chief"
-  for round in $(seq "$rounds"); do
-    if [ $((round % 2)) -eq 1 ]; then order=(floor chief); else order=(chief floor); fi
-    for variant in "${order[@]}"; do
-      if [ "$variant" = floor ]; then file=WindowsOnly.cpp; else file=ChiefHeader.cpp; fi
-      seconds "${compiler[@]}" "${flags[@]}" "$work/$file" >>"$work/$variant"
+done
+for run in $(seq "$runs"); do
+  for name in g++ clang; do
+    if [ "$name" = g++ ]; then compiler=("${gxx[@]}"); else compiler=("${clang[@]}"); fi
+    : >"$work/floor" && : >"$work/chief"
+    for round in $(seq "$rounds"); do
+      if [ $((round % 2)) -eq 1 ]; then order=(floor chief); else order=(chief floor); fi
+      for variant in "${order[@]}"; do
+        if [ "$variant" = floor ]; then file=WindowsOnly.cpp; else file=ChiefHeader.cpp; fi
+        seconds "${compiler[@]}" "${flags[@]}" "$work/$file" >>"$work/$variant"
+      done
     done
+    floor=$(median <"$work/floor")
+    chief=$(median <"$work/chief")
+    ratio=$(awk -v a="$chief" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
+    floor_ms=$(awk -v a="$floor" 'BEGIN { printf "%.1f", a / 1000 }')
+    chief_ms=$(awk -v a="$chief" 'BEGIN { printf "%.1f", a / 1000 }')
+    printf '  %-4s %-10s %14.0f %14.0f %8s\n' "$run" "$name" "$floor_ms" "$chief_ms" "$ratio"
+    echo "$run,$name,windows.h only,$rounds,$floor_ms,," >>"$csv"
+    echo "$run,$name,OpenGL.h,$rounds,$chief_ms,windows.h only,$ratio" >>"$csv"
+    echo "$floor_ms" >>"$work/$name-floors"
+    echo "$chief_ms" >>"$work/$name-chiefs"
+    echo "$ratio" >>"$work/$name-ratios"
   done
-  floor=$(median <"$work/floor")
-  chief=$(median <"$work/chief")
-  ratio=$(awk -v a="$chief" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
-  printf '  %-10s %14.0f %14.0f %8s\n' "$name" "$((${floor%.*} / 1000))" "$((${chief%.*} / 1000))" "$ratio"
-  echo "$name,windows.h only,$rounds,$(awk -v a="$floor" 'BEGIN { printf "%.1f", a / 1000 }'),," >>"$csv"
-  echo "$name,OpenGL.h,$rounds,$(awk -v a="$chief" 'BEGIN { printf "%.1f", a / 1000 }'),windows.h only,$ratio" >>"$csv"
+done
+echo "Median (lowest-highest) of the $runs runs:"
+for name in g++ clang; do
+  echo "  $name: ratio $(summary %.2f <"$work/$name-ratios"), windows.h" \
+    "$(summary %.0f <"$work/$name-floors") ms, OpenGL.h $(summary %.0f <"$work/$name-chiefs") ms"
 done
 echo "Results: $csv"

@@ -5,8 +5,10 @@
 
 In README.md, CHANGELOG.md, glbinding/README.md and docs/*.md: every line fits 100 columns;
 every scripts/... command named exists, is executable and answers --help with exit code 0 and
-a usage text; every relative link and picture names a file that exists. Prints one line per
-fault and ends with 1 when there is any, 0 otherwise.
+a usage text; every relative link and picture names a file that exists; no piece of a unified
+diff (a hunk's "@@ -N,M +N,M @@" header and its lines, a "--- a/x" "+++ b/x" file header, a
+"diff --git" line) stands outside a fenced code block. Prints one line per fault and ends with 1
+when there is any, 0 otherwise.
 """
 
 import argparse
@@ -20,6 +22,11 @@ WIDTH = 100
 # A script named as a path of its own: not the tail of a longer path such as $ROOT/scripts/x.
 SCRIPT = re.compile(r"(?<![\w./$-])scripts/([\w.-]*\w)")
 LINK = re.compile(r"\]\(([^)\s]+)\)")
+FENCE = re.compile(r" {0,3}(`{3,}|~{3,})")
+HUNK = re.compile(r"@@ -(\d+)(?:,(\d+))? \+(\d+)(?:,(\d+))? @@")
+OLD_FILE = re.compile(r"--- \S")
+NEW_FILE = re.compile(r"\+\+\+ \S")
+GIT_DIFF = re.compile(r"diff --git \S")
 HELP_SECONDS = 30
 
 
@@ -50,6 +57,64 @@ def check_links(root, relative, lines, faults):
             path = os.path.normpath(os.path.join(folder, target.split("#")[0]))
             if not os.path.exists(path):
                 faults.append("%s:%d: the link %s names no file" % (relative, number, target))
+
+
+def outside_fences(lines):
+    """The lines that are not inside a fenced code block, as (index, line)."""
+    fence = None
+    for index, line in enumerate(lines):
+        opened = FENCE.match(line)
+        if fence is None:
+            if opened:
+                fence = opened.group(1)
+            else:
+                yield index, line
+        elif opened and opened.group(1)[0] == fence[0] and len(opened.group(1)) >= len(fence) \
+                and not line[opened.end():].strip():
+            fence = None
+
+
+def hunk_end(lines, header, old, new):
+    """The index of the last line of the hunk whose header is at index header."""
+    last = header
+    for index in range(header + 1, len(lines)):
+        line = lines[index]
+        if old <= 0 and new <= 0 and not line.startswith("\\"):
+            break
+        if line.startswith(" ") or line == "":
+            old, new = old - 1, new - 1
+        elif line.startswith("-"):
+            old -= 1
+        elif line.startswith("+"):
+            new -= 1
+        elif not line.startswith("\\"):
+            break
+        if line:
+            last = index
+    return last
+
+
+def check_diffs(relative, lines, faults):
+    outside = dict(outside_fences(lines))
+    for index in sorted(outside):
+        line = outside[index]
+        hunk = HUNK.match(line)
+        if hunk:
+            # The lines a hunk carries before its header are context lines of a hunk cut off above.
+            first = index
+            while first - 1 in outside and outside[first - 1][:1] in (" ", "-", "+"):
+                first -= 1
+            old = int(hunk.group(2)) if hunk.group(2) is not None else 1
+            new = int(hunk.group(4)) if hunk.group(4) is not None else 1
+            last = hunk_end(lines, index, old, new)
+            faults.append("%s:%d: a diff hunk (%s) outside a fenced code block, lines %d to %d"
+                          % (relative, index + 1, hunk.group(0), first + 1, last + 1))
+        elif OLD_FILE.match(line) and NEW_FILE.match(outside.get(index + 1, "")):
+            faults.append("%s:%d: a diff's file header (%s) outside a fenced code block"
+                          % (relative, index + 1, line))
+        elif GIT_DIFF.match(line):
+            faults.append("%s:%d: a diff's first line (%s) outside a fenced code block"
+                          % (relative, index + 1, line))
 
 
 def check_script(root, name, where, faults):
@@ -91,6 +156,7 @@ def check(root):
         lines = read_lines(path)
         check_widths(relative, lines, faults)
         check_links(root, relative, lines, faults)
+        check_diffs(relative, lines, faults)
         for number, line in enumerate(lines, 1):
             for name in SCRIPT.findall(line):
                 scripts.setdefault(name, "%s:%d" % (relative, number))
@@ -113,7 +179,7 @@ def main():
               file=sys.stderr)
         return 1
     print("CheckDocuments: the documents' lines fit %d columns, their scripts answer --help, "
-          "their links name files" % WIDTH)
+          "their links name files, no diff stands outside a code block" % WIDTH)
     return 0
 
 

@@ -46,6 +46,36 @@ CASES = [
     ("a document that is missing", {"CHANGELOG.md": None}, [], "CHANGELOG.md: missing"),
 ]
 
+# A hunk cut from a diff of README.md and left in a document, its context lines above the header.
+STRAY_HUNK = ("Programs moved onto the layer.\n\n ## Layout\n \n - `app/`: the demonstration.\n"
+              "@@ -408,7 +465,8 @@ void Draw(HWND window) {\n   implementation properties.\n"
+              "-  `tests/consumer/`: a program.\n"
+              "+  `tests/consumer/`: a program; `tests/ported/`.\n"
+              " - `bench/`: benchmarks.\n\n## Benchmark\n")
+FILE_HEADER = "Before.\n--- a/README.md\n+++ b/README.md\n@@ -1 +1 @@\n-# A\n+# B\n"
+
+DIFF_CASES = [
+    ("a stray diff hunk", {"docs/porting.md": STRAY_HUNK}, [],
+     "docs/porting.md:6: a diff hunk (@@ -408,7 +465,8 @@) outside a fenced code block, "
+     "lines 3 to 10"),
+    ("a hunk header without counts", {"README.md": "# A\n@@ -3 +3 @@\n-old\n+new\n"}, [],
+     "README.md:2: a diff hunk (@@ -3 +3 @@)"),
+    ("a diff's file header", {"CHANGELOG.md": FILE_HEADER}, [],
+     "CHANGELOG.md:2: a diff's file header (--- a/README.md)"),
+    ("a diff's first line", {"docs/using.md": "diff --git a/x b/x\n"}, [],
+     "docs/using.md:1: a diff's first line"),
+    ("a diff in a fenced code block", {"docs/using.md": "A patch:\n\n```diff\n" + FILE_HEADER +
+                                       "```\n"}, [], None),
+    ("a diff in a fence of tildes, a line of backticks inside",
+     {"docs/using.md": "~~~~\n```\n" + STRAY_HUNK + "~~~~\n"}, [], None),
+    ("a hunk after a code block has closed",
+     {"docs/using.md": "```\n@@ -1 +1 @@\n```\ntext\n@@ -2,2 +2,2 @@\n x\n-y\n+z\n"}, [],
+     "docs/using.md:5: a diff hunk (@@ -2,2 +2,2 @@)"),
+    ("a hunk header named in the text", {"README.md": "It refuses an `@@ -1 +1 @@` header.\n"
+                                         "--- is not a file header alone.\n"}, [], None),
+]
+CASES += DIFF_CASES
+
 SCRIPTS = {"good.sh": ANSWERS, "failing.sh": FAILS, "silent.sh": SILENT,
            "worker.sh": WORKS_INSTEAD, "plain.sh": ANSWERS}
 

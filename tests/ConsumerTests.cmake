@@ -23,6 +23,12 @@ if(QUENDRILGL_INSTALL)
   quendril_add_test(Consumer.Installed
     COMMAND ${consumer_driver} -DSTEP=Installed ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+  quendril_add_test(Consumer.IncludeFolders
+    COMMAND ${consumer_driver} -DSTEP=IncludeFolders ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+  quendril_add_test(Consumer.SharedRuntime
+    COMMAND ${consumer_driver} -DSTEP=SharedRuntime ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 600)
   quendril_add_test(Consumer.OtherMajorRefused
     COMMAND ${consumer_driver} -DSTEP=OtherMajor ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)

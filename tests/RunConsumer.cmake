@@ -1,10 +1,16 @@
 # Drives the project of tests/consumer as a user of the binding layer would, one step a run:
 #   Install    cmake --install of this build into WORK/install
-#   Installed  the consumer found against that package: configured, built and run
-#   Embedded   the consumer with glbinding/ as its subdirectory: configured, built and run; its
+#   Installed  the consumer found against that package: configured, built, and run alone in a
+#              folder, importing none of MinGW's runtime DLLs
+#   Embedded   the consumer with glbinding/ as its subdirectory: built and run as Installed; its
 #              own install must then carry none of the layer's files
 #   OtherMajor a project asking the package for 2.0, then for 0.9: both must be refused
+#   IncludeFolders  both spellings of the include compiled with the package's include folder
+#              alone, without its CMake files
+#   SharedRuntime   the consumer both ways with QUENDRILGL_STATIC_RUNTIME OFF: it must then
+#              import MinGW's runtime DLLs, which the other steps' programs must not
 # Run with cmake -P; the build's generator, toolchain file, compilers and flags come in as -D.
+cmake_policy(VERSION 3.21)
 
 set(package ${WORK}/install)
 # The commands as the README gives them; a multi-configuration build also names its one.
@@ -30,18 +36,49 @@ function(Configure source build)
   set(output "${text}" PARENT_SCOPE)
 endfunction()
 
-function(BuildAndRun build)
+# MinGW's runtime DLLs, which a program of the static runtime must not import.
+set(runtime_dlls "libstdc\\+\\+-6\\.dll|libgcc_s_[a-z0-9]+-1\\.dll|libwinpthread-1\\.dll")
+
+# Builds the consumer in `build`; sets `program` to the .exe and `imports` to the DLLs it names.
+function(Build build)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} ${config_option}
                   RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE text)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The consumer did not build:\n${text}")
   endif()
-  set(program ${build}/Consumer.exe)
+  set(built ${build}/Consumer.exe)
   if(EXISTS ${build}/${CONFIG}/Consumer.exe)
-    set(program ${build}/${CONFIG}/Consumer.exe)
+    set(built ${build}/${CONFIG}/Consumer.exe)
   endif()
-  execute_process(COMMAND ${EMULATOR} ${program} RESULT_VARIABLE result OUTPUT_VARIABLE text
-                  ERROR_VARIABLE text TIMEOUT 120)
+  file(STRINGS ${build}/CMakeCache.txt objdump REGEX "^CMAKE_OBJDUMP:")
+  string(REGEX REPLACE "^[^=]*=" "" objdump "${objdump}")
+  if(NOT objdump)
+    message(FATAL_ERROR "The consumer's build names no objdump to read the imports with")
+  endif()
+  execute_process(COMMAND ${objdump} -p ${built} RESULT_VARIABLE result OUTPUT_VARIABLE text
+                  ERROR_VARIABLE text)
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" names "${text}")
+  if(NOT result EQUAL 0 OR NOT names)
+    message(FATAL_ERROR "${objdump} -p ${built} listed no imports:\n${text}")
+  endif()
+  string(REPLACE "DLL Name: " "" names "${names}")
+  set(program ${built} PARENT_SCOPE)
+  set(imports "${names}" PARENT_SCOPE)
+endfunction()
+
+function(BuildAndRun build)
+  Build(${build})
+  string(REGEX MATCHALL "${runtime_dlls}" needed "${imports}")
+  if(needed)
+    message(FATAL_ERROR "The consumer imports MinGW's runtime: ${needed} (all: ${imports})")
+  endif()
+  # Run as a user would get it: the .exe alone in a folder, with no MinGW DLL beside it.
+  set(alone ${build}/alone)
+  file(REMOVE_RECURSE ${alone})
+  file(MAKE_DIRECTORY ${alone})
+  file(COPY ${program} DESTINATION ${alone})
+  execute_process(COMMAND ${EMULATOR} ${alone}/Consumer.exe WORKING_DIRECTORY ${alone}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE text TIMEOUT 120)
   message("${text}")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The consumer ended with ${result}")
@@ -62,6 +99,7 @@ if(STEP STREQUAL "Install")
   endif()
   foreach(file IN ITEMS lib/cmake/QuendrilGL/QuendrilGLConfig.cmake
                         lib/cmake/QuendrilGL/QuendrilGLConfigVersion.cmake
+                        lib/cmake/QuendrilGL/QuendrilGLRuntime.cmake
                         include/QuendrilGL/OpenGL.h include/QuendrilGL/GLDefinitions.h
                         include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h
                         include/QuendrilGL/GLRegistry.h include/QuendrilGL/GLRegistryFlags.h
@@ -134,6 +172,40 @@ elseif(STEP STREQUAL "OtherMajor")
     string(REPLACE "." "\\." installed "QuendrilGLConfig.cmake, version: ${PACKAGE_VERSION}")
     if(NOT flat MATCHES "${pattern}" OR NOT flat MATCHES "${installed}")
       message(FATAL_ERROR "The installed package was not considered for ${version}")
+    endif()
+  endforeach()
+
+elseif(STEP STREQUAL "IncludeFolders")
+  Configure(${SOURCE_DIR}/tests/consumer/IncludeFolders ${WORK}/include-folders
+            -DPACKAGE_PREFIX=${package})
+  if(NOT configured EQUAL 0)
+    message(FATAL_ERROR "The include folders' project did not configure:\n${output}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/include-folders ${config_option}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE text)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "An include did not compile with the package's include folder:\n${text}")
+  endif()
+
+elseif(STEP STREQUAL "SharedRuntime")
+  get_filename_component(toolchain_name "${TOOLCHAIN_FILE}" NAME)
+  set(installed_toolchain ${package}/lib/cmake/QuendrilGL/toolchains/${toolchain_name})
+  foreach(way IN ITEMS package embedded)
+    if(way STREQUAL "package")
+      set(TOOLCHAIN_FILE ${installed_toolchain})
+      set(way_option -DCMAKE_PREFIX_PATH=${package})
+    else()
+      set(way_option -DGLBINDING_FOLDER=${SOURCE_DIR}/glbinding)
+    endif()
+    Configure(${SOURCE_DIR}/tests/consumer ${WORK}/shared-runtime-${way} ${way_option}
+              -DQUENDRILGL_STATIC_RUNTIME=OFF)
+    if(NOT configured EQUAL 0)
+      message(FATAL_ERROR "The consumer (${way}) did not configure:\n${output}")
+    endif()
+    Build(${WORK}/shared-runtime-${way})
+    if(NOT imports MATCHES "libstdc\\+\\+-6\\.dll")
+      message(FATAL_ERROR "With QUENDRILGL_STATIC_RUNTIME OFF the consumer (${way}) still has "
+                          "MinGW's runtime linked in; it imports only: ${imports}")
     endif()
   endforeach()
 

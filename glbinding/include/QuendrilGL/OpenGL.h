@@ -284,7 +284,8 @@ enum GLFailureKind : unsigned {
 //   CreateGLContextFor: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, SystemRefused,
 //     NoPixelFormat, PixelFormatAlreadySet, PixelFormatRefused, ExtensionMissing,
 //     ContextRefused, VersionRefused, ShareRefused, ActivationFailed.
-//   ActivateGLContext: LibraryNotLoaded, ActivationFailed.
+//   ActivateGLContext: LibraryNotLoaded, ActivationFailed; ExtensionListCut when it made the
+//     registry ready and the context became current.
 //   LoadGLFunctions: LibraryNotLoaded, NothingCurrent; ExtensionListCut with a true answer.
 //   SetSwapInterval, SwapInterval: LibraryNotLoaded, NothingCurrent, ExtensionMissing,
 //     SwapIntervalRefused.

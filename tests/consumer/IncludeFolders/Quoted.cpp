@@ -1,0 +1,6 @@
+// Found through PACKAGE_PREFIX/include/QuendrilGL alone.
+#include "OpenGL.h"
+
+bool LoadedThroughQuotedInclude() {
+  return OpenGL::LoadGLLibraries();
+}
