@@ -4,10 +4,10 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   cat <<'EOF'
 usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
 
-Builds and runs the benchmarks under Wine, for each target: the frame
-beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
-and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
-into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
+Builds and runs the benchmarks under Wine, for each target: the frame beside its directly linked
+twin, loading, the properties query and recording, LoadGLFunctions and the registry's recording.
+Writes bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/; then
+the compile time of OpenGL.h (scripts/bench-compile.sh).
 Settings: ROUNDS (7), FRAMES per round and variant (1000), COMPILE_ROUNDS (9).
 
 They run on the display DISPLAY names when it is set, else on a virtual one of 1280x1024x24

@@ -4,11 +4,10 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   cat <<'EOF'
 usage: scripts/soak.sh [SECONDS] [i686|x86_64]   (default: 600 x86_64)
 
-The long run: the demonstration under Wine for SECONDS, its resident memory
-and open file descriptors sampled from outside every SOAK_INTERVAL seconds (default 30). Prints
-the series and whether both stayed flat: the last sample within 1 % of the one taken after the
-first minute (after the first sample in a run shorter than that). Ends with 0 when they did,
-1 when not.
+The long run: the demonstration under Wine for SECONDS, its resident memory and open file
+descriptors sampled from outside every SOAK_INTERVAL seconds (default 30). Prints the series and
+whether both stayed flat: the last sample within 1 % of the one taken after the first minute
+(after the first sample in a run shorter than that). Ends with 0 when they did, 1 when not.
 It runs on the display DISPLAY names when it is set, else on a virtual one of 1280x1024x24
 (SCREEN_SIZE) that this starts; at the end the window is closed with Alt+F4. The Wine prefix:
 WINEPREFIX when set (an absolute path), else build/wineprefix. A wineserver already running on
