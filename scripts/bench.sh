@@ -4,11 +4,18 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   cat <<'EOF'
 usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
 
-Builds and runs the benchmarks under Wine on a virtual display, for each target: the frame
-beside its directly linked twin, loading, the properties query and recording, LoadGLFunctions
-and the registry's recording. Writes bench-results.csv, bench-rounds.csv and bench-chart.png
-into build/<target>/bench/; then the compile time of OpenGL.h (scripts/bench-compile.sh).
+Builds and runs the benchmarks under Wine, for each target: the frame beside its directly linked
+twin, loading, the properties query and recording, LoadGLFunctions and the registry's recording.
+Writes bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/; then
+the compile time of OpenGL.h (scripts/bench-compile.sh).
 Settings: ROUNDS (7), FRAMES per round and variant (1000), COMPILE_ROUNDS (9).
+
+They run on the display DISPLAY names when it is set, else on a virtual one of 1280x1024x24
+(SCREEN_SIZE) that this starts; the frame's figures depend on the display's size and depth, so
+compare only figures of one display (`env -u DISPLAY` gives the virtual one). The Wine prefix:
+WINEPREFIX when set (an absolute path), else build/wineprefix. A wineserver already running on
+it is used and left running; one this starts is ended at the end, and so is the virtual display.
+Your display is never closed.
 EOF
   exit 0
 fi
@@ -29,7 +36,7 @@ done
 
 . "$ROOT/scripts/wine-session.sh"
 trap end_wine_session EXIT
-start_virtual_display
+choose_display
 start_wine
 
 for target in "${targets[@]}"; do

@@ -6,9 +6,13 @@ usage: scripts/demo.sh
 
 Builds the demonstration and runs it under Wine (installing what is missing first).
 With a display ($DISPLAY set) the window opens there, and this ends when the window is closed.
-Without one, the program runs a few seconds on a virtual display; a screenshot is saved, the
-window is closed with Alt+F4 as a user would, and the picture's path and the exit code are
-printed.
+Without one, the program runs a few seconds on a virtual display that this starts; a screenshot
+is saved, the window is closed with Alt+F4 as a user would, and the picture's path and the exit
+code are printed. SCREENSHOT set does the same on your display: the picture is then the
+window's alone.
+The Wine prefix is WINEPREFIX when set (an absolute path), else build/wineprefix. A wineserver
+already running on it is used and left running; one this starts is ended at the end, and so is
+the virtual display. Your display is never closed.
 Settings: TARGET=i686|x86_64 (default x86_64), RUN_SECONDS (default 4), SCREENSHOT (a .png path,
 default build/screenshot.png).
 EOF
@@ -27,16 +31,15 @@ program="$ROOT/build/$target/app/Quendril.exe"
 . "$ROOT/scripts/wine-session.sh"
 trap end_wine_session EXIT
 
-if [ -n "${DISPLAY:-}" ]; then
-  start_wine
+choose_display
+start_wine
+if [ -z "${XVFB_PID:-}" ] && [ -z "${SCREENSHOT:-}" ]; then
   code=0
   wine "$program" </dev/null || code=$?
   echo "Quendril ended with exit code $code"
   exit 0
 fi
 
-start_virtual_display
-start_wine
 screenshot=${SCREENSHOT:-$ROOT/build/screenshot.png}
 mkdir -p "$(dirname "$screenshot")"
 
@@ -58,7 +61,13 @@ if [ -z "$window" ]; then
 fi
 
 sleep "${RUN_SECONDS:-4}"
-import -window root "$screenshot"
+# On a display of this script's own the window is the whole screen; on another one the
+# picture is of the window alone.
+if [ -n "${XVFB_PID:-}" ]; then
+  import -window root "$screenshot"
+else
+  import -window "$window" "$screenshot"
+fi
 
 timeout 10 xdotool windowfocus --sync "$window" || true
 xdotool key --window "$window" alt+F4

@@ -20,7 +20,7 @@ fi
 
 packages=(
   cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 clang-14 lld-14 googletest
-  wine wine32:i386 wine64 xvfb xauth xdotool imagemagick python3
+  wine wine32:i386 wine64 xvfb xauth xdotool x11-utils imagemagick python3
   libgl1 libgl1:i386 libgl1-mesa-dri libgl1-mesa-dri:i386 libglx-mesa0 libglx-mesa0:i386
   gnuplot-nox libclang-rt-14-dev llvm-14 stress-ng khronos-api
 )

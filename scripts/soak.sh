@@ -4,11 +4,15 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   cat <<'EOF'
 usage: scripts/soak.sh [SECONDS] [i686|x86_64]   (default: 600 x86_64)
 
-The long run: the demonstration under Wine on a virtual display for SECONDS, its resident memory
-and open file descriptors sampled from outside every SOAK_INTERVAL seconds (default 30). Prints
-the series and whether both stayed flat: the last sample within 1 % of the one taken after the
-first minute (after the first sample in a run shorter than that). Ends with 0 when they did,
-1 when not.
+The long run: the demonstration under Wine for SECONDS, its resident memory and open file
+descriptors sampled from outside every SOAK_INTERVAL seconds (default 30). Prints the series and
+whether both stayed flat: the last sample within 1 % of the one taken after the first minute
+(after the first sample in a run shorter than that). Ends with 0 when they did, 1 when not.
+It runs on the display DISPLAY names when it is set, else on a virtual one of 1280x1024x24
+(SCREEN_SIZE) that this starts; at the end the window is closed with Alt+F4. The Wine prefix:
+WINEPREFIX when set (an absolute path), else build/wineprefix. A wineserver already running on
+it is used and left running; one this starts is ended at the end, and so is the virtual display.
+Your display is never closed.
 EOF
   exit 0
 fi
@@ -25,7 +29,7 @@ program="$ROOT/build/$target/app/Quendril.exe"
 
 . "$ROOT/scripts/wine-session.sh"
 trap end_wine_session EXIT
-start_virtual_display
+choose_display
 start_wine
 
 wine "$program" </dev/null >/dev/null 2>&1 &

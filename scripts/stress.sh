@@ -10,6 +10,11 @@ server, the tests and the load) is confined to a few cores, so the rest of the m
 alone: stress-ng keeps OVERSUBSCRIPTION busy workers per core there.
 Settings: STRESS_CORES (a taskset list, default 11-14), OVERSUBSCRIPTION (default 4),
 TARGETS (default "i686 x86_64"). Ends with 0 when no round failed.
+The display is chosen as scripts/test.sh chooses it: DISPLAY when it is set and has 24 bits per
+pixel, otherwise a virtual one that this starts on those cores. The Wine prefix: WINEPREFIX when
+set (an absolute path), else build/wineprefix-stress, so that the stressed suite shares no
+server with other runs. A wineserver already running on it is used and left running; one this
+starts is ended at the end, and so is the virtual display. Your display is never closed.
 EOF
   exit 0
 fi
@@ -44,7 +49,7 @@ end_stress() {
 }
 trap end_stress EXIT
 trap 'exit 130' INT TERM
-start_virtual_display
+choose_display 24
 start_wine
 stress-ng --cpu "$workers" --timeout 0 --quiet </dev/null >/dev/null 2>&1 &
 stress_pid=$!

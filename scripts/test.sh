@@ -10,6 +10,17 @@ land. Before them, the native build of the Windows-free part runs its unit tests
 sanitizers and each fuzzer for a bounded time (FUZZ_SECONDS, default 30). Whatever the builds,
 it first checks the documents: every scripts/ command they name answers --help, and their lines
 fit 100 columns. Installs what is missing first.
+
+The display: the one DISPLAY names when it is set and has 24 bits per pixel, the depth that
+RealOpenGL, Info.RealLibraries, Example.CoreTriangle and Example.DebugOutput need for the pixel
+formats they ask for; otherwise (DISPLAY unset, or of another depth) a virtual one of
+1280x1024x24 (SCREEN_SIZE) that this starts. On your display the tests' windows open on your
+screen and take its focus, and the Program tests expect the window where the program puts it
+(at 0,0, as large as the screen), which a window manager may change; `env -u DISPLAY
+scripts/test.sh` keeps them off your screen. Info.Depth8Display starts an 8-bit display of its
+own in any case. The Wine prefix: WINEPREFIX when set (an absolute path), else
+build/wineprefix. A wineserver already running on it is used and left running; one this starts
+is ended at the end, and so is the virtual display. Your display is never closed.
 EOF
   exit 0
 fi
@@ -48,7 +59,7 @@ done
 
 . "$ROOT/scripts/wine-session.sh"
 trap end_wine_session EXIT
-start_virtual_display
+choose_display 24
 start_wine
 
 for target in "${targets[@]}"; do
