@@ -179,6 +179,9 @@ struct FormatFacts {
   int StencilBits = 0;
   int Samples = 0;
   bool SRGB = false;
+  // Whether it draws where the device context does (a window, or a bitmap); read only when
+  // asked for.
+  bool DrawsHere = false;
 };
 
 bool MultisampleOffered(const Bootstrap& bootstrap) {
@@ -190,12 +193,20 @@ bool SRGBOffered(const Bootstrap& bootstrap) {
          Offered(bootstrap, "WGL_EXT_framebuffer_sRGB");
 }
 
-FormatFacts FactsOf(HDC dc, int format, const Bootstrap& bootstrap) {
-  FormatFacts facts;
-  if (bootstrap.GetPixelFormatAttribiv) {
-    std::vector<int> names = {WGL_SUPPORT_OPENGL_ARB, WGL_PIXEL_TYPE_ARB, WGL_DOUBLE_BUFFER_ARB,
-                              WGL_COLOR_BITS_ARB,     WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB,
-                              WGL_STENCIL_BITS_ARB};
+// The facts of one format, by its attributes or else its descriptor, with DrawsHere only when
+// asked (so that a check of the device context's own format asks no more than it needs); false
+// when the format could not be described.
+bool DescribeFormat(HDC dc, int format, const Bootstrap& bootstrap, bool byAttributes,
+                    bool askDrawsHere, FormatFacts& facts) {
+  if (byAttributes) {
+    std::vector<int> names;
+    if (askDrawsHere) {
+      names.push_back(IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB);
+    }
+    const std::size_t first = names.size();
+    names.insert(names.end(), {WGL_SUPPORT_OPENGL_ARB, WGL_PIXEL_TYPE_ARB, WGL_DOUBLE_BUFFER_ARB,
+                               WGL_COLOR_BITS_ARB, WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB,
+                               WGL_STENCIL_BITS_ARB});
     if (MultisampleOffered(bootstrap)) {
       names.push_back(WGL_SAMPLES_ARB);
     }
@@ -203,34 +214,49 @@ FormatFacts FactsOf(HDC dc, int format, const Bootstrap& bootstrap) {
       names.push_back(WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB);
     }
     std::vector<int> values(names.size(), 0);
-    if (bootstrap.GetPixelFormatAttribiv(dc, format, 0, static_cast<UINT>(names.size()),
-                                         names.data(), values.data())) {
-      facts.OpenGL = values[0] != 0;
-      facts.RGBA = values[1] == WGL_TYPE_RGBA_ARB;
-      facts.DoubleBuffered = values[2] != 0;
-      facts.ColorBits = values[3];
-      facts.AlphaBits = values[4];
-      facts.DepthBits = values[5];
-      facts.StencilBits = values[6];
-      for (std::size_t at = 7; at < names.size(); ++at) {
-        if (names[at] == WGL_SAMPLES_ARB) {
-          facts.Samples = values[at];
-        } else {
-          facts.SRGB = values[at] != 0;
-        }
-      }
-      return facts;
+    if (!bootstrap.GetPixelFormatAttribiv(dc, format, 0, static_cast<UINT>(names.size()),
+                                          names.data(), values.data())) {
+      return false;
     }
+    facts.DrawsHere = askDrawsHere && values[0] != 0;
+    facts.OpenGL = values[first] != 0;
+    facts.RGBA = values[first + 1] == WGL_TYPE_RGBA_ARB;
+    facts.DoubleBuffered = values[first + 2] != 0;
+    facts.ColorBits = values[first + 3];
+    facts.AlphaBits = values[first + 4];
+    facts.DepthBits = values[first + 5];
+    facts.StencilBits = values[first + 6];
+    for (std::size_t at = first + 7; at < names.size(); ++at) {
+      if (names[at] == WGL_SAMPLES_ARB) {
+        facts.Samples = values[at];
+      } else {
+        facts.SRGB = values[at] != 0;
+      }
+    }
+    return true;
   }
   PIXELFORMATDESCRIPTOR description = {};
-  if (wglDescribePixelFormat(dc, format, sizeof(description), &description) > 0) {
-    facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
-    facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
-    facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
-    facts.ColorBits = description.cColorBits;
-    facts.AlphaBits = description.cAlphaBits;
-    facts.DepthBits = description.cDepthBits;
-    facts.StencilBits = description.cStencilBits;
+  if (wglDescribePixelFormat(dc, format, sizeof(description), &description) <= 0) {
+    return false;
+  }
+  facts.DrawsHere =
+      askDrawsHere &&
+      (description.dwFlags & (IsBitmapDC(dc) ? PFD_DRAW_TO_BITMAP : PFD_DRAW_TO_WINDOW)) != 0;
+  facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
+  facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
+  facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
+  facts.ColorBits = description.cColorBits;
+  facts.AlphaBits = description.cAlphaBits;
+  facts.DepthBits = description.cDepthBits;
+  facts.StencilBits = description.cStencilBits;
+  return true;
+}
+
+FormatFacts FactsOf(HDC dc, int format, const Bootstrap& bootstrap) {
+  FormatFacts facts;
+  if (!bootstrap.GetPixelFormatAttribiv ||
+      !DescribeFormat(dc, format, bootstrap, true, false, facts)) {
+    DescribeFormat(dc, format, bootstrap, false, false, facts);
   }
   return facts;
 }
@@ -289,64 +315,6 @@ std::string FormatRequestText(const GLContextRequest& request) {
 // Formats described at most when telling why none serves: a driver may claim any number.
 constexpr int FormatScanLimit = 4096;
 
-// What a pixel format offers, as FactsOf tells it, and whether it draws where the device context
-// does (a window, or a bitmap), by its attributes or else its descriptor; false when the format
-// could not be described.
-bool DescribeForScan(HDC dc, int format, const Bootstrap& bootstrap, bool byAttributes,
-                     FormatFacts& facts, bool& drawsHere) {
-  if (byAttributes) {
-    std::vector<int> names = {IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB,
-                              WGL_SUPPORT_OPENGL_ARB,
-                              WGL_PIXEL_TYPE_ARB,
-                              WGL_DOUBLE_BUFFER_ARB,
-                              WGL_COLOR_BITS_ARB,
-                              WGL_ALPHA_BITS_ARB,
-                              WGL_DEPTH_BITS_ARB,
-                              WGL_STENCIL_BITS_ARB};
-    if (MultisampleOffered(bootstrap)) {
-      names.push_back(WGL_SAMPLES_ARB);
-    }
-    if (SRGBOffered(bootstrap)) {
-      names.push_back(WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB);
-    }
-    std::vector<int> values(names.size(), 0);
-    if (!bootstrap.GetPixelFormatAttribiv(dc, format, 0, static_cast<UINT>(names.size()),
-                                          names.data(), values.data())) {
-      return false;
-    }
-    drawsHere = values[0] != 0;
-    facts.OpenGL = values[1] != 0;
-    facts.RGBA = values[2] == WGL_TYPE_RGBA_ARB;
-    facts.DoubleBuffered = values[3] != 0;
-    facts.ColorBits = values[4];
-    facts.AlphaBits = values[5];
-    facts.DepthBits = values[6];
-    facts.StencilBits = values[7];
-    for (std::size_t at = 8; at < names.size(); ++at) {
-      if (names[at] == WGL_SAMPLES_ARB) {
-        facts.Samples = values[at];
-      } else {
-        facts.SRGB = values[at] != 0;
-      }
-    }
-    return true;
-  }
-  PIXELFORMATDESCRIPTOR description = {};
-  if (wglDescribePixelFormat(dc, format, sizeof(description), &description) <= 0) {
-    return false;
-  }
-  drawsHere =
-      (description.dwFlags & (IsBitmapDC(dc) ? PFD_DRAW_TO_BITMAP : PFD_DRAW_TO_WINDOW)) != 0;
-  facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
-  facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
-  facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
-  facts.ColorBits = description.cColorBits;
-  facts.AlphaBits = description.cAlphaBits;
-  facts.DepthBits = description.cDepthBits;
-  facts.StencilBits = description.cStencilBits;
-  return true;
-}
-
 // Why no pixel format of the device context meets the request, found by describing them all:
 // each counted attribute asked for beyond what any format offers, with the most offered ("no
 // pixel format with 8 samples; the most offered is 4"), or the kind of format that none is.
@@ -369,8 +337,7 @@ std::string UnmetAttributes(HDC dc, const GLContextRequest& request, const Boots
   FormatFacts most;
   for (int format = 1; format <= count; ++format) {
     FormatFacts facts;
-    bool drawsHere = false;
-    if (!DescribeForScan(dc, format, bootstrap, byAttributes, facts, drawsHere) || !drawsHere ||
+    if (!DescribeFormat(dc, format, bootstrap, byAttributes, true, facts) || !facts.DrawsHere ||
         !facts.OpenGL || !facts.RGBA) {
       continue;
     }

@@ -2,9 +2,9 @@
 // a SetPixelFormat of its own and the WGL extension functions it offers by its WGL list.
 
 #include "BindingTestSupport.h"
+#include "FailureExpectations.h"
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -623,19 +623,6 @@ TEST_F(BindingContextRequests, TheOperationsOfTheLayerRecordTheirFailuresAndSucc
 
 namespace {
 
-// What the failure callback heard, copied as it was told.
-int CallbackCalls = 0;
-std::string CallbackText;
-DWORD CallbackCode = 0;
-GLFailureKind CallbackKind = NoFailure;
-
-void NoteFailure(GLFailure failure) {
-  ++CallbackCalls;
-  CallbackText = failure.Text;
-  CallbackCode = failure.Code;
-  CallbackKind = failure.Kind;
-}
-
 // The device contexts a path of the table opens, closed after it, and the fakes' scenario.
 std::vector<HDC> PathDCs;
 const char* const DefaultPathScenario = "pair-own-setpixelformat";
@@ -863,26 +850,12 @@ TEST_F(BindingContextRequests, EachFailingPathSaysItsCauseAndTellsTheCallbackOnc
        0},
       {"success: the swap interval", [] { return SwapWith(1, true); }, NoFailure, "^$", 0},
   };
-  const GLFailureCallback before = SetGLFailureCallback(NoteFailure);
+  const GLFailureCallback before = SetGLFailureCallback(FailureExpectations::NoteFailure);
   for (const Path& path : paths) {
     SCOPED_TRACE(path.Name);
-    CallbackCalls = 0;
-    CallbackText = "(not told)";
+    FailureExpectations::StartPath();
     const bool succeeded = path.Run();
-    const GLFailure failure = LastGLFailure();
-    const std::string text = failure.Text;
-    EXPECT_EQ(path.Kind == NoFailure, succeeded);
-    EXPECT_EQ(path.Kind, failure.Kind);
-    EXPECT_TRUE(std::regex_search(text, std::regex(path.Text))) << text;
-    EXPECT_EQ(path.Code, failure.Code);
-    if (path.Kind == NoFailure) {
-      EXPECT_EQ(0, CallbackCalls);
-    } else {
-      EXPECT_EQ(1, CallbackCalls);
-      EXPECT_EQ(text, CallbackText);
-      EXPECT_EQ(failure.Code, CallbackCode);
-      EXPECT_EQ(failure.Kind, CallbackKind);
-    }
+    FailureExpectations::ExpectPathResult(succeeded, path.Kind, path.Text, path.Code);
     EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext ? OpenGL::wglGetCurrentContext() : nullptr);
     for (HDC dc : PathDCs) {
       CloseTestDC(dc);

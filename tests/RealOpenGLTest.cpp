@@ -2,6 +2,7 @@
 // context on a real window, the implementation's flags, and a drawn frame read back.
 
 #include "Demo.h"
+#include "FailureExpectations.h"
 #include "ModelMesh.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -675,19 +675,6 @@ TEST_F(RealContextRequests, TheFirstContextsFlagsAreTheCoreContextsOwnList) {
   EXPECT_TRUE(GLVersion_1_2);
 }
 
-// What the failure callback heard, copied as it was told.
-int CallbackCalls = 0;
-std::string CallbackText;
-DWORD CallbackCode = 0;
-GLFailureKind CallbackKind = NoFailure;
-
-void NoteFailure(GLFailure failure) {
-  ++CallbackCalls;
-  CallbackText = failure.Text;
-  CallbackCode = failure.Code;
-  CallbackKind = failure.Kind;
-}
-
 // The windows a path opens, each with its own pixel format, destroyed after it.
 std::vector<HWND> PathWindows;
 
@@ -838,7 +825,7 @@ TEST(RealFailures, EachFailingPathSaysItsCauseAndTellsTheCallbackOnce) {
       {"success: the swap interval", [] { return SwapWith(1, true); }, NoFailure, "^$", 0, false},
   };
   const bool eightBit = EightBitDisplay();
-  const GLFailureCallback before = SetGLFailureCallback(NoteFailure);
+  const GLFailureCallback before = SetGLFailureCallback(FailureExpectations::NoteFailure);
   for (const Path& path : paths) {
     SCOPED_TRACE(path.Name);
     // NOTE: an 8-bit display offers no pixel format at all here: its row runs only on one (the
@@ -846,23 +833,9 @@ TEST(RealFailures, EachFailingPathSaysItsCauseAndTellsTheCallbackOnce) {
     if (path.EightBit != eightBit) {
       continue;
     }
-    CallbackCalls = 0;
-    CallbackText = "(not told)";
+    FailureExpectations::StartPath();
     const bool succeeded = path.Run();
-    const GLFailure failure = LastGLFailure();
-    const std::string text = failure.Text;
-    EXPECT_EQ(path.Kind == NoFailure, succeeded);
-    EXPECT_EQ(path.Kind, failure.Kind);
-    EXPECT_TRUE(std::regex_search(text, std::regex(path.Text))) << text;
-    EXPECT_EQ(path.Code, failure.Code);
-    if (path.Kind == NoFailure) {
-      EXPECT_EQ(0, CallbackCalls);
-    } else {
-      EXPECT_EQ(1, CallbackCalls);
-      EXPECT_EQ(text, CallbackText);
-      EXPECT_EQ(failure.Code, CallbackCode);
-      EXPECT_EQ(failure.Kind, CallbackKind);
-    }
+    FailureExpectations::ExpectPathResult(succeeded, path.Kind, path.Text, path.Code);
     EXPECT_EQ(nullptr, OpenGL::wglGetCurrentContext ? OpenGL::wglGetCurrentContext() : nullptr);
     for (HWND window : PathWindows) {
       DestroyWindow(window);
