@@ -27,6 +27,21 @@ const std::string DefaultFormatAttributes =
 
 HGLRC const LegacyContext = reinterpret_cast<HGLRC>(0x1001);
 
+// Gives the fake one pixel format, as the legacy path finds it: double-buffered RGBA with 32
+// colour, 8 alpha, 24 depth and 8 stencil bits, which it returns.
+PIXELFORMATDESCRIPTOR DescribeDoubleBufferedFormat() {
+  PIXELFORMATDESCRIPTOR format = {};
+  format.nSize = sizeof(format);
+  format.nVersion = 1;
+  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+  format.cColorBits = 32;
+  format.cAlphaBits = 8;
+  format.cDepthBits = 24;
+  format.cStencilBits = 8;
+  SetFakeDescription(1, format);
+  return format;
+}
+
 // The system's own text for a code, as one line without its closing full stop.
 std::string SystemMessageText(DWORD code) {
   char text[512] = "";
@@ -384,15 +399,7 @@ TEST_F(BindingContextRequests, WithoutTheExtensionsTheLegacyPathMakesTheContext)
   request.MajorVersion = 1;
   request.MinorVersion = 1;
   request.Profile = CompatibilityProfile;
-  PIXELFORMATDESCRIPTOR format = {};
-  format.nSize = sizeof(format);
-  format.nVersion = 1;
-  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  format.cColorBits = 32;
-  format.cAlphaBits = 8;
-  format.cDepthBits = 24;
-  format.cStencilBits = 8;
-  SetFakeDescription(1, format);
+  PIXELFORMATDESCRIPTOR format = DescribeDoubleBufferedFormat();
   ClearFixtureCalls();
   const HGLRC context = CreateGLContextFor(prepared.DC, request);
   EXPECT_EQ(LegacyContext, context);
@@ -668,15 +675,7 @@ GLContextRequest Counts(int samples, int depthBits, int stencilBits) {
 bool ShareLegacy(bool deleted) {
   PathScenario = "pair-share-lists";
   const HDC dc = PathDC(nullptr);
-  PIXELFORMATDESCRIPTOR format = {};
-  format.nSize = sizeof(format);
-  format.nVersion = 1;
-  format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-  format.cColorBits = 32;
-  format.cAlphaBits = 8;
-  format.cDepthBits = 24;
-  format.cStencilBits = 8;
-  SetFakeDescription(1, format);
+  DescribeDoubleBufferedFormat();
   const HGLRC share = reinterpret_cast<HGLRC>(0x2002);
   if (deleted) {
     SetFakeContextResult(share);
@@ -896,15 +895,7 @@ TEST_F(BindingContextRequests, TheFirstContextsFlagsDescribeTheContextMadeNotThe
     SetFakeString(GL_EXTENSIONS, "GL_EXT_bgra GL_EXT_vertex_array GL_EXT_texture3D");
     SetFakeAttributeContextVersion("4.5.0 Core");
     SetFakeIndexedExtensions("GL_ARB_debug_output GL_EXT_texture3D");
-    PIXELFORMATDESCRIPTOR format = {};
-    format.nSize = sizeof(format);
-    format.nVersion = 1;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    format.cColorBits = 32;
-    format.cAlphaBits = 8;
-    format.cDepthBits = 24;
-    format.cStencilBits = 8;
-    SetFakeDescription(1, format);
+    DescribeDoubleBufferedFormat();
     const HDC dc = OpenWindowDC();
     const HDC other = OpenWindowDC();
     // The caller's own context is current before and after.
