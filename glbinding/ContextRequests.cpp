@@ -11,15 +11,13 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 namespace {
 
 template <typename Function>
 Function LookUp(const char* name) {
   return LookUpGLFunction<Function>(name);
-}
-
-bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
-  return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
 }
 
 std::string VersionText(int major, int minor) {
@@ -540,7 +538,7 @@ std::vector<int> ContextAttributes(const GLContextRequest& request, int major, i
                                    const Bootstrap& bootstrap) {
   std::vector<int> attributes = {WGL_CONTEXT_MAJOR_VERSION_ARB, major,
                                  WGL_CONTEXT_MINOR_VERSION_ARB, minor};
-  if (AtLeast(major, minor, 3, 2) && Offered(bootstrap, "WGL_ARB_create_context_profile")) {
+  if (VersionAtLeast(major, minor, 3, 2) && Offered(bootstrap, "WGL_ARB_create_context_profile")) {
     attributes.insert(attributes.end(),
                       {WGL_CONTEXT_PROFILE_MASK_ARB,
                        request.Profile == CoreProfile ? WGL_CONTEXT_CORE_PROFILE_BIT_ARB
@@ -603,7 +601,7 @@ HGLRC MakeContextWithAttributes(HDC dc, const GLContextRequest& request,
     for (unsigned index = RegistryVersionCount; index-- > 0;) {
       const int major = RegistryVersionNumbers[index][0];
       const int minor = RegistryVersionNumbers[index][1];
-      if (request.Profile == CompatibilityProfile || AtLeast(major, minor, 3, 2)) {
+      if (request.Profile == CompatibilityProfile || VersionAtLeast(major, minor, 3, 2)) {
         versions.emplace_back(major, minor);
       }
     }
@@ -658,7 +656,8 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
         std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0);
   }
   if (request.MajorVersion != HighestGLVersion &&
-      !AtLeast(bootstrap.Major, bootstrap.Minor, request.MajorVersion, request.MinorVersion)) {
+      !VersionAtLeast(bootstrap.Major, bootstrap.Minor, request.MajorVersion,
+                      request.MinorVersion)) {
     return RecordGLFailure(ExtensionMissing,
                            "WGL_ARB_create_context is not offered, and the driver's legacy "
                            "context is OpenGL " +
@@ -767,13 +766,13 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
     return RecordGLFailure(InvalidRequest,
                            "there is no OpenGL version " + VersionText(major, minor), 0);
   }
-  if (request.Profile == CoreProfile && !AtLeast(major, minor, 3, 2)) {
+  if (request.Profile == CoreProfile && !VersionAtLeast(major, minor, 3, 2)) {
     return RecordGLFailure(InvalidRequest,
                            "the core profile begins with OpenGL 3.2; " + VersionText(major, minor) +
                                " was asked for",
                            0);
   }
-  if (request.ForwardCompatible && !AtLeast(major, minor, 3, 0)) {
+  if (request.ForwardCompatible && !VersionAtLeast(major, minor, 3, 0)) {
     return RecordGLFailure(InvalidRequest,
                            "forward-compatible contexts begin with OpenGL 3.0; " +
                                VersionText(major, minor) + " was asked for",
@@ -790,9 +789,8 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
     return nullptr;
   }
   // As in CreateGLContext: no other thread loads or unloads the libraries meanwhile.
-  EnterLibraryLock();
+  const LibraryLock lock;
   if (!LoadGLLibraries()) {
-    LeaveLibraryLock();
     return nullptr;
   }
   if (!wglCreateContext || !wglDeleteContext || !wglMakeCurrent || !wglGetCurrentContext ||
@@ -800,7 +798,6 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
       !wglGetPixelFormat || !SetPixelFormat) {
     RecordGLFailure(LibraryLacksFunctions,
                     "the GL library lacks the pixel format and context functions", 0);
-    LeaveLibraryLock();
     return nullptr;
   }
   Bootstrap bootstrap;
@@ -826,7 +823,6 @@ HGLRC CreateGLContextFor(HDC dc, const GLContextRequest& request) {
     RequestRegistryFunctions();
     LastPixelFormat = 0;
   }
-  LeaveLibraryLock();
   return context;
 }
 

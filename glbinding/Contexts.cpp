@@ -10,11 +10,13 @@
 
 namespace OpenGL {
 
-bool IsContext(HGLRC context) {
+using namespace Internal;
+
+bool Internal::IsContext(HGLRC context) {
   return reinterpret_cast<INT_PTR>(context) > 0;
 }
 
-bool IsBitmapDC(HDC dc) {
+bool Internal::IsBitmapDC(HDC dc) {
   const DWORD type = GetObjectType(dc);
   return type == OBJ_METADC || type == OBJ_MEMDC || type == OBJ_ENHMETADC;
 }
@@ -56,7 +58,7 @@ void ForgetPaletteContext(HGLRC context) {
 
 } // namespace
 
-void NotePaletteContext(HDC dc, HGLRC context) {
+void Internal::NotePaletteContext(HDC dc, HGLRC context) {
   for (LayerPalette& made : LayerPalettes) {
     if (made.dc == dc) {
       made.contexts.push_back(context);
@@ -64,7 +66,7 @@ void NotePaletteContext(HDC dc, HGLRC context) {
   }
 }
 
-void DeleteLayerPalettes() {
+void Internal::DeleteLayerPalettes() {
   for (const LayerPalette& made : LayerPalettes) {
     DeletePalette(made);
   }
@@ -95,7 +97,7 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
   // Under the lock no other thread loads or unloads the libraries meanwhile, and only one
   // records the first context's properties.
   const OperationReport report;
-  EnterLibraryLock();
+  const LibraryLock lock;
   LoadGLLibraries();
   // Without the libraries there is nothing to call: no context.
   if (!wglChoosePixelFormat || !SetPixelFormat || !wglDescribePixelFormat || !wglCreateContext) {
@@ -103,7 +105,6 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
       RecordGLFailure(LibraryLacksFunctions,
                       "the GL library lacks the pixel format and context functions", 0);
     }
-    LeaveLibraryLock();
     return nullptr;
   }
 
@@ -148,7 +149,6 @@ HGLRC CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stenci
     }
     wglMakeCurrent(nullptr, nullptr);
   }
-  LeaveLibraryLock();
   return context;
 }
 
@@ -177,7 +177,7 @@ void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description) {
   if (!palette) {
     return;
   }
-  EnterLibraryLock();
+  const LibraryLock lock;
   SelectPalette(dc, palette, FALSE);
   RealizePalette(dc);
   // The palette made for this device context before is deselected there now, and goes.
@@ -192,7 +192,6 @@ void SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description) {
     }
     made->palette = palette;
   }
-  LeaveLibraryLock();
 }
 
 void ActivateGLContext(HDC dc, HGLRC context) {
@@ -235,9 +234,8 @@ void DeactivateGLContext() {
 void DestroyGLContext(HGLRC context) {
   if (IsContext(context) && wglDeleteContext) {
     wglDeleteContext(context);
-    EnterLibraryLock();
+    const LibraryLock lock;
     ForgetPaletteContext(context);
-    LeaveLibraryLock();
   }
 }
 

@@ -22,7 +22,9 @@ std::atomic<GLFailureCallback> FailureCallback{nullptr};
 
 } // namespace
 
-bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code) {
+using namespace Internal;
+
+bool Internal::RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code) {
   FailureText = text;
   FailureCode = code;
   FailureKind = kind;
@@ -30,7 +32,7 @@ bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code) {
   return false;
 }
 
-void ClearGLFailure() {
+void Internal::ClearGLFailure() {
   FailureText.clear();
   FailureCode = 0;
   FailureKind = NoFailure;
@@ -45,11 +47,11 @@ GLFailureCallback SetGLFailureCallback(GLFailureCallback callback) {
   return FailureCallback.exchange(callback);
 }
 
-OperationReport::OperationReport() : WritesBefore(RecordWrites) {
+Internal::OperationReport::OperationReport() : WritesBefore(RecordWrites) {
   ++OperationDepth;
 }
 
-OperationReport::~OperationReport() {
+Internal::OperationReport::~OperationReport() {
   --OperationDepth;
   // An ExtensionListCut is a note on a success, not a failure: the callback does not hear it.
   if (OperationDepth == 0 && RecordWrites != WritesBefore && FailureKind != NoFailure &&
@@ -60,7 +62,7 @@ OperationReport::~OperationReport() {
   }
 }
 
-std::string SystemText(DWORD code, const char* subject) {
+std::string Internal::SystemText(DWORD code, const char* subject) {
   char text[512] = "";
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                       nullptr, code, 0, text, sizeof text, nullptr);
@@ -99,11 +101,11 @@ std::string SystemText(DWORD code, const char* subject) {
   return message;
 }
 
-std::string CodeText(DWORD code) {
+std::string Internal::CodeText(DWORD code) {
   return code ? ": " + SystemMessage(code) : std::string();
 }
 
-std::string SystemMessage(DWORD code, const char* subject) {
+std::string Internal::SystemMessage(DWORD code, const char* subject) {
   std::string message = SystemText(code, subject);
   while (!message.empty() && (message.back() == ' ' || message.back() == '.')) {
     message.pop_back();
@@ -123,14 +125,14 @@ std::string LibraryName(const char* name) {
 
 } // namespace
 
-std::string LibraryLoadState(const char* name, bool loaded, DWORD error) {
+std::string Internal::LibraryLoadState(const char* name, bool loaded, DWORD error) {
   return loaded ? std::string("loads")
                 : SystemMessage(error, LibraryName(name).c_str()) + " (error " +
                       std::to_string(error) + ")";
 }
 
-void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string& glState,
-                       const char* gluName, const std::string& gluState, DWORD code) {
+void Internal::RecordPairFailure(GLFailureKind kind, const char* glName, const std::string& glState,
+                                 const char* gluName, const std::string& gluState, DWORD code) {
   RecordGLFailure(kind,
                   LibraryName(glName) + " with " + LibraryName(gluName) + " (" +
                       LibraryName(glName) + ": " + glState + "; " + LibraryName(gluName) + ": " +
@@ -142,7 +144,7 @@ void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string
 
 namespace OpenGL {
 
-std::string NoPixelFormatText(HDC dc) {
+std::string Internal::NoPixelFormatText(HDC dc) {
   const int bits = GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
   if (GetObjectType(dc) == OBJ_DC) {
     return "no pixel format offers OpenGL on this " + std::to_string(bits) + "-bit display";

@@ -4,10 +4,11 @@
 
 #include "OpenGL.h"
 #include "PropertyRules.h"
+#include "SharedRules.h"
 
 #include <string>
 
-namespace OpenGL {
+namespace OpenGL::Internal {
 
 // The tables of OpenGL.h set to null or looked up again. These four write the variables outside the
 // lock: one thread at a time, and not while another loads or unloads.
@@ -36,11 +37,16 @@ inline PROC ResolveGLFunction(const char* name) {
   return GetProcAddress(GLLibraryHandle, name);
 }
 
-// Held while the libraries are loaded or unloaded, while a context is created and its first
-// properties recorded, and while the palettes the layer made are changed. The thread that
-// holds it may enter it again: CreateGLContext loads the libraries under it.
-void EnterLibraryLock();
-void LeaveLibraryLock();
+// The layer's lock, held for the life of one of these: while the libraries are loaded or
+// unloaded, while a context is created and its first properties recorded, and while the palettes
+// the layer made are changed. Released on every way out, an exception's too. The thread that
+// holds it may take it again: CreateGLContext loads the libraries under it.
+struct LibraryLock {
+  LibraryLock();
+  ~LibraryLock();
+  LibraryLock(const LibraryLock&) = delete;
+  LibraryLock& operator=(const LibraryLock&) = delete;
+};
 
 // A context handle the driver gave (not 0 and not an error value), and a device context that
 // draws into memory or a metafile rather than a window.
@@ -96,4 +102,4 @@ void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string
 // pixel)" for one that is no window's).
 std::string NoPixelFormatText(HDC dc);
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

@@ -8,6 +8,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 #define DEFINE_ENTRY_POINT(Result, Name, Parameters) Name##Proc Name = nullptr;
 #define DEFINE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters) Name##Proc Name = nullptr;
 QUENDRILGL_GL11_ENTRY_POINTS(DEFINE_ENTRY_POINT)
@@ -138,17 +140,17 @@ void RegisterExitUnload() {
 
 } // namespace
 
-void EnterLibraryLock() {
+Internal::LibraryLock::LibraryLock() {
   EnterCriticalSection(&LibraryLockSection());
 }
 
-void LeaveLibraryLock() {
+Internal::LibraryLock::~LibraryLock() {
   LeaveCriticalSection(&LibraryLockSection());
 }
 
 bool LoadGLLibraries() {
   const OperationReport report;
-  EnterLibraryLock();
+  const LibraryLock lock;
   bool loaded = GLLibraryHandle && GLULibraryHandle;
   // NOTE: the first pair wins; the system's OpenGL32/GLU32 are only the fallback.
   if (loaded) {
@@ -165,14 +167,13 @@ bool LoadGLLibraries() {
                       second.Code);
     }
   }
-  LeaveLibraryLock();
   return loaded;
 }
 
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
   const OperationReport report;
   bool loaded = false;
-  EnterLibraryLock();
+  const LibraryLock lock;
   RegisterExitUnload();
   UnloadGLLibraries();
   const UINT previousErrorMode = SetErrorMode(SEM_NOOPENFILEERRORBOX);
@@ -203,16 +204,14 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
     }
   } catch (...) {
     SetErrorMode(previousErrorMode);
-    LeaveLibraryLock();
     throw;
   }
   SetErrorMode(previousErrorMode);
-  LeaveLibraryLock();
   return loaded;
 }
 
 void UnloadGLLibraries() {
-  EnterLibraryLock();
+  const LibraryLock lock;
   DeleteLayerPalettes();
   if (IsLoaded(GLLibraryHandle)) {
     FreeLibrary(GLLibraryHandle);
@@ -226,10 +225,9 @@ void UnloadGLLibraries() {
   ResetExtensionEntryPoints();
   ResetRegistryFunctions();
   FirstContextPending = true;
-  LeaveLibraryLock();
 }
 
-void ResetCoreEntryPoints() {
+void Internal::ResetCoreEntryPoints() {
 #define RESET_ENTRY_POINT(Result, Name, Parameters) Name = nullptr;
 #define RESET_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters) Name = nullptr;
   QUENDRILGL_GL11_ENTRY_POINTS(RESET_ENTRY_POINT)
@@ -241,7 +239,7 @@ void ResetCoreEntryPoints() {
 #undef RESET_ENTRY_POINT
 }
 
-void ResolveCoreEntryPoints() {
+void Internal::ResolveCoreEntryPoints() {
 #define LOOK_UP_IN_GL(Result, Name, Parameters) Store(Name, GetProcAddress(GLLibraryHandle, #Name));
 #define LOOK_UP_ALIAS_IN_GL(Result, Name, LookupName, Parameters)                                  \
   Store(Name, GetProcAddress(GLLibraryHandle, #LookupName));
@@ -267,7 +265,7 @@ void ResolveCoreEntryPoints() {
 #undef LOOK_UP_IN_GL
 }
 
-void ResetExtensionEntryPoints() {
+void Internal::ResetExtensionEntryPoints() {
 #define RESET_ENTRY_POINT(Result, Name, Parameters) Name = nullptr;
   QUENDRILGL_EXTENSION_ENTRY_POINTS(RESET_ENTRY_POINT)
 #undef RESET_ENTRY_POINT
@@ -298,7 +296,7 @@ PROC LookUpGLFunction(const char* name) {
   return ResolveGLFunction(name);
 }
 
-void ResolveExtensionEntryPoints() {
+void Internal::ResolveExtensionEntryPoints() {
 #define LOOK_UP_EXTENSION(Result, Name, Parameters) StoreExtension(Name, ExtensionAddress(#Name));
 #define CLEAR_EXTENSION(Result, Name, Parameters) Name = nullptr;
   if (wglGetProcAddress) {

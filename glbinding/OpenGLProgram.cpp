@@ -9,6 +9,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 void ReportNullCall(const char* name) {
   char message[256] = "QuendrilGL: ";
   strncat(message, name ? name : "a function", 64);
@@ -24,12 +26,19 @@ void ReportNullCall(const char* name) {
   ExitProcess(70);
 }
 
+namespace {
+
+// Under the lock: the GLU library is not freed while it is asked.
+PROC GLUExport(const char* name) {
+  const LibraryLock lock;
+  return GLULibraryHandle ? GetProcAddress(GLULibraryHandle, name) : nullptr;
+}
+
+} // namespace
+
 const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode) {
   typedef const wchar_t*(APIENTRY * Function)(GLenum);
-  EnterLibraryLock();
-  PROC address =
-      GLULibraryHandle ? GetProcAddress(GLULibraryHandle, "gluErrorUnicodeStringEXT") : nullptr;
-  LeaveLibraryLock();
+  const PROC address = GLUExport("gluErrorUnicodeStringEXT");
   if (!address) {
     return nullptr;
   }

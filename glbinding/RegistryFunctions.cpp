@@ -7,6 +7,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 namespace {
 
 // Once a program has asked, each activation of a context the variables do not describe asks
@@ -283,7 +285,7 @@ void SetContextKind(GLint flags, GLint mask) {
 
 } // namespace
 
-const char* CurrentWGLExtensionList() {
+const char* Internal::CurrentWGLExtensionList() {
   const char* list = nullptr;
   if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
     list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);

@@ -282,7 +282,7 @@ std::string Printable(const DriverText& text) {
 
 // The same, or "error N" where the system has no text.
 std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
-  const std::string message = OpenGL::SystemText(error, subject);
+  const std::string message = OpenGL::Internal::SystemText(error, subject);
   return message.empty() ? "error " + std::to_string(error) : message;
 }
 
@@ -739,7 +739,8 @@ std::string ContextFailure() {
     return "no context";
   }
   // A code the system has no text for is not given twice.
-  const std::string message = ContextError ? OpenGL::SystemText(ContextError) : std::string();
+  const std::string message =
+      ContextError ? OpenGL::Internal::SystemText(ContextError) : std::string();
   if (!ContextStep) {
     return ContextReason + (ContextError ? " (error " + std::to_string(ContextError) +
                                                (message.empty() ? "" : ": " + message) + ")"

@@ -319,7 +319,7 @@ TEST_F(BindingLoading, BadExtensionAddressesAreStoredAsNull) {
     SetFakeProcAddress(name.c_str(), address);
   }
   LastPixelFormat = 4;
-  ResolveExtensionEntryPoints();
+  OpenGL::Internal::ResolveExtensionEntryPoints();
   EXPECT_EQ(0, LastPixelFormat);
 
   std::size_t badSeen = 0;
@@ -342,7 +342,7 @@ TEST_F(BindingLoading, ResolvingExtensionsWithoutWglGetProcAddressLeavesThemNull
   glArrayElementEXT = PokedAddress<glArrayElementEXTProc>();
   LastPixelFormat = 4;
   ClearFixtureCalls();
-  ResolveExtensionEntryPoints();
+  OpenGL::Internal::ResolveExtensionEntryPoints();
   for (const auto& [name, address] : ExtensionEntryPoints()) {
     EXPECT_EQ(nullptr, address) << name;
   }
