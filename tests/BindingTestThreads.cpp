@@ -1,17 +1,23 @@
 // Two threads calling the layer at the same moment: loading and unloading, making the first
-// context after a load, and reading the variables while another thread switches contexts. NOTE: a
+// context after a load, reading the variables while another thread switches contexts, and taking
+// the lock after an exception left an operation that held it. NOTE: a
 // process can load the fake libraries only about 540 times (each load keeps a TLS slot of their
 // runtime), so each case runs in a process of its own, with counts that stay below that.
 
 #include "BindingTestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <thread>
 
 using namespace OpenGL;
 
 namespace {
+
+// While set, every allocation of the thread that set it fails, as when memory runs out.
+thread_local bool AllocationsFail = false;
 
 using BindingThreads = BindingCase;
 
@@ -33,6 +39,24 @@ void OnTwoThreadsAtOnce(const std::function<void(int)>& work) {
 }
 
 } // namespace
+
+// The layer is linked into this program, so its allocations come here too.
+void* operator new(std::size_t size) {
+  if (!AllocationsFail) {
+    if (void* memory = std::malloc(size ? size : 1)) {
+      return memory;
+    }
+  }
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
 
 TEST_F(BindingThreads, LoadingAndUnloadingLeaveNoModuleReferenceBehind) {
   UseScenario("pair");
@@ -127,5 +151,34 @@ TEST_F(BindingThreads, TheVariablesStayValidWhileAnotherThreadSwitchesKinds) {
   DestroyGLContext(compatibility);
   DestroyGLContext(elsewhere);
   CloseTestDC(other);
+  CloseTestDC(dc);
+}
+
+TEST_F(BindingThreads, TheLockIsFreeForAnotherThreadOnceAnExceptionLeftAnOperationHoldingIt) {
+  UseScenario("pair-own-setpixelformat");
+  const HDC dc = OpenWindowDC();
+  ASSERT_TRUE(LoadGLLibraries());
+  // The first allocation of CreateGLContextFor comes after it took the lock: the name of its
+  // hidden window's class.
+  bool threw = false;
+  std::thread maker([&] {
+    AllocationsFail = true;
+    try {
+      CreateGLContextFor(dc, GLContextRequest{});
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    AllocationsFail = false;
+  });
+  maker.join();
+  ASSERT_TRUE(threw);
+  // A lock left held by the thread that ended would keep this one waiting for ever.
+  bool loaded = false;
+  std::thread other([&] {
+    UnloadGLLibraries();
+    loaded = LoadGLLibraries();
+  });
+  other.join();
+  EXPECT_TRUE(loaded);
   CloseTestDC(dc);
 }

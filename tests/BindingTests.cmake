@@ -18,7 +18,7 @@ quendril_add_test(Binding
 quendril_add_test(BindingLoading.HighBase
   COMMAND BindingTest --gtest_filter=BindingLoading.AModuleMapped*)
 # Each takes a few seconds; the limit ends one that waits for ever instead of failing.
-foreach(case IN ITEMS LoadingAndUnloading TheFirstContext TheVariables)
+foreach(case IN ITEMS LoadingAndUnloading TheFirstContext TheVariables TheLock)
   quendril_add_test(BindingThreads.${case}
     COMMAND BindingTest --gtest_filter=BindingThreads.${case}*
     PROPERTIES TIMEOUT 120)
