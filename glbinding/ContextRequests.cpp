@@ -166,25 +166,70 @@ void EndBootstrap(Bootstrap& bootstrap) {
   }
 }
 
+bool MultisampleOffered(const Bootstrap& bootstrap) {
+  return Offered(bootstrap, "WGL_ARB_multisample") || Offered(bootstrap, "WGL_EXT_multisample");
+}
+
+// A field of the request that counts what a pixel format must have at least.
+struct CountedField {
+  int GLContextRequest::*Asked;
+  // The member's name, and what the texts call it ("colour bits", or "colour" in a list of bits).
+  const char* Name;
+  const char* Counted;
+  const char* Noun;
+  int Attribute;
+  // Given as 1 before the count, and both only for a count above 0; 0 for none.
+  int EnablingAttribute;
+  // Where a descriptor keeps it; null where a descriptor has none.
+  BYTE PIXELFORMATDESCRIPTOR::*Described;
+  // Whether wglGetPixelFormatAttribivARB can be asked for it; null: always.
+  bool (*Offered)(const Bootstrap&);
+};
+
+// In the order in which the check, the shortfall and the attribute list name them; the texts
+// that sum up a request name the samples before the bits.
+constexpr CountedField CountedFields[] = {
+    {&GLContextRequest::ColorBits, "ColorBits", "colour bits", "colour", WGL_COLOR_BITS_ARB, 0,
+     &PIXELFORMATDESCRIPTOR::cColorBits, nullptr},
+    {&GLContextRequest::AlphaBits, "AlphaBits", "alpha bits", "alpha", WGL_ALPHA_BITS_ARB, 0,
+     &PIXELFORMATDESCRIPTOR::cAlphaBits, nullptr},
+    {&GLContextRequest::DepthBits, "DepthBits", "depth bits", "depth", WGL_DEPTH_BITS_ARB, 0,
+     &PIXELFORMATDESCRIPTOR::cDepthBits, nullptr},
+    {&GLContextRequest::StencilBits, "StencilBits", "stencil bits", "stencil", WGL_STENCIL_BITS_ARB,
+     0, &PIXELFORMATDESCRIPTOR::cStencilBits, nullptr},
+    {&GLContextRequest::Samples, "Samples", "samples", "samples", WGL_SAMPLES_ARB,
+     WGL_SAMPLE_BUFFERS_ARB, nullptr, MultisampleOffered}};
+constexpr std::size_t CountedFieldCount = sizeof(CountedFields) / sizeof(CountedFields[0]);
+
+bool IsBitCount(const CountedField& field) {
+  return field.Described != nullptr;
+}
+
+// The fields' indexes with the samples first, as the texts that sum up a request name them.
+std::vector<std::size_t> SamplesFirst() {
+  std::vector<std::size_t> order;
+  for (const bool bits : {false, true}) {
+    for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+      if (IsBitCount(CountedFields[index]) == bits) {
+        order.push_back(index);
+      }
+    }
+  }
+  return order;
+}
+
 // What a pixel format offers, as far as a request asks.
 struct FormatFacts {
   bool OpenGL = false;
   bool RGBA = false;
   bool DoubleBuffered = false;
-  int ColorBits = 0;
-  int AlphaBits = 0;
-  int DepthBits = 0;
-  int StencilBits = 0;
-  int Samples = 0;
+  // One for each of CountedFields.
+  int Counts[CountedFieldCount] = {};
   bool SRGB = false;
   // Whether it draws where the device context does (a window, or a bitmap); read only when
   // asked for.
   bool DrawsHere = false;
 };
-
-bool MultisampleOffered(const Bootstrap& bootstrap) {
-  return Offered(bootstrap, "WGL_ARB_multisample") || Offered(bootstrap, "WGL_EXT_multisample");
-}
 
 bool SRGBOffered(const Bootstrap& bootstrap) {
   return Offered(bootstrap, "WGL_ARB_framebuffer_sRGB") ||
@@ -202,13 +247,19 @@ bool DescribeFormat(HDC dc, int format, const Bootstrap& bootstrap, bool byAttri
       names.push_back(IsBitmapDC(dc) ? WGL_DRAW_TO_BITMAP_ARB : WGL_DRAW_TO_WINDOW_ARB);
     }
     const std::size_t first = names.size();
-    names.insert(names.end(), {WGL_SUPPORT_OPENGL_ARB, WGL_PIXEL_TYPE_ARB, WGL_DOUBLE_BUFFER_ARB,
-                               WGL_COLOR_BITS_ARB, WGL_ALPHA_BITS_ARB, WGL_DEPTH_BITS_ARB,
-                               WGL_STENCIL_BITS_ARB});
-    if (MultisampleOffered(bootstrap)) {
-      names.push_back(WGL_SAMPLES_ARB);
+    names.insert(names.end(), {WGL_SUPPORT_OPENGL_ARB, WGL_PIXEL_TYPE_ARB, WGL_DOUBLE_BUFFER_ARB});
+    // Where each count stands among the names; 0 for one not asked (the first name is never a
+    // count).
+    std::size_t countAt[CountedFieldCount] = {};
+    for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+      const CountedField& field = CountedFields[index];
+      if (!field.Offered || field.Offered(bootstrap)) {
+        countAt[index] = names.size();
+        names.push_back(field.Attribute);
+      }
     }
-    if (SRGBOffered(bootstrap)) {
+    const bool askSRGB = SRGBOffered(bootstrap);
+    if (askSRGB) {
       names.push_back(WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB);
     }
     std::vector<int> values(names.size(), 0);
@@ -220,17 +271,12 @@ bool DescribeFormat(HDC dc, int format, const Bootstrap& bootstrap, bool byAttri
     facts.OpenGL = values[first] != 0;
     facts.RGBA = values[first + 1] == WGL_TYPE_RGBA_ARB;
     facts.DoubleBuffered = values[first + 2] != 0;
-    facts.ColorBits = values[first + 3];
-    facts.AlphaBits = values[first + 4];
-    facts.DepthBits = values[first + 5];
-    facts.StencilBits = values[first + 6];
-    for (std::size_t at = first + 7; at < names.size(); ++at) {
-      if (names[at] == WGL_SAMPLES_ARB) {
-        facts.Samples = values[at];
-      } else {
-        facts.SRGB = values[at] != 0;
+    for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+      if (countAt[index] != 0) {
+        facts.Counts[index] = values[countAt[index]];
       }
     }
+    facts.SRGB = askSRGB && values.back() != 0;
     return true;
   }
   PIXELFORMATDESCRIPTOR description = {};
@@ -243,10 +289,11 @@ bool DescribeFormat(HDC dc, int format, const Bootstrap& bootstrap, bool byAttri
   facts.OpenGL = (description.dwFlags & PFD_SUPPORT_OPENGL) != 0;
   facts.RGBA = description.iPixelType == PFD_TYPE_RGBA;
   facts.DoubleBuffered = (description.dwFlags & PFD_DOUBLEBUFFER) != 0;
-  facts.ColorBits = description.cColorBits;
-  facts.AlphaBits = description.cAlphaBits;
-  facts.DepthBits = description.cDepthBits;
-  facts.StencilBits = description.cStencilBits;
+  for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+    if (IsBitCount(CountedFields[index])) {
+      facts.Counts[index] = description.*CountedFields[index].Described;
+    }
+  }
   return true;
 }
 
@@ -272,16 +319,12 @@ std::string Shortfall(const FormatFacts& facts, const GLContextRequest& request)
   if (facts.DoubleBuffered != request.DoubleBuffered) {
     reasons.push_back(facts.DoubleBuffered ? "it is double-buffered" : "it is not double-buffered");
   }
-  const std::pair<const char*, std::pair<int, int>> counts[] = {
-      {"colour bits", {facts.ColorBits, request.ColorBits}},
-      {"alpha bits", {facts.AlphaBits, request.AlphaBits}},
-      {"depth bits", {facts.DepthBits, request.DepthBits}},
-      {"stencil bits", {facts.StencilBits, request.StencilBits}},
-      {"samples", {facts.Samples, request.Samples}}};
-  for (const auto& [name, values] : counts) {
-    if (values.first < values.second) {
-      reasons.push_back("it has " + std::to_string(values.first) + " " + name + ", " +
-                        std::to_string(values.second) + " asked for");
+  for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+    const int offered = facts.Counts[index];
+    const int asked = request.*CountedFields[index].Asked;
+    if (offered < asked) {
+      reasons.push_back("it has " + std::to_string(offered) + " " + CountedFields[index].Counted +
+                        ", " + std::to_string(asked) + " asked for");
     }
   }
   if (request.SRGB && !facts.SRGB) {
@@ -297,13 +340,20 @@ std::string Shortfall(const FormatFacts& facts, const GLContextRequest& request)
 // "4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, double-buffered, sRGB-capable"
 std::string FormatRequestText(const GLContextRequest& request) {
   std::string text;
-  if (request.Samples > 0) {
-    text += std::to_string(request.Samples) + " samples, ";
+  std::vector<std::string> bits;
+  for (const std::size_t index : SamplesFirst()) {
+    const CountedField& field = CountedFields[index];
+    const std::string count = std::to_string(request.*field.Asked) + " " + field.Noun;
+    if (IsBitCount(field)) {
+      bits.push_back(count);
+    } else if (request.*field.Asked > 0) {
+      text += count + ", ";
+    }
   }
-  text += std::to_string(request.ColorBits) + " colour, " + std::to_string(request.AlphaBits) +
-          " alpha, " + std::to_string(request.DepthBits) + " depth and " +
-          std::to_string(request.StencilBits) + " stencil bits, " +
-          (request.DoubleBuffered ? "double-buffered" : "single-buffered");
+  for (std::size_t at = 0; at < bits.size(); ++at) {
+    text += (at == 0 ? "" : at + 1 == bits.size() ? " and " : ", ") + bits[at];
+  }
+  text += std::string(" bits, ") + (request.DoubleBuffered ? "double-buffered" : "single-buffered");
   if (request.SRGB) {
     text += ", sRGB-capable";
   }
@@ -348,11 +398,9 @@ std::string UnmetAttributes(HDC dc, const GLContextRequest& request, const Boots
       continue;
     }
     anySRGB = true;
-    most.ColorBits = std::max(most.ColorBits, facts.ColorBits);
-    most.AlphaBits = std::max(most.AlphaBits, facts.AlphaBits);
-    most.DepthBits = std::max(most.DepthBits, facts.DepthBits);
-    most.StencilBits = std::max(most.StencilBits, facts.StencilBits);
-    most.Samples = std::max(most.Samples, facts.Samples);
+    for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+      most.Counts[index] = std::max(most.Counts[index], facts.Counts[index]);
+    }
   }
   const char* const buffering = request.DoubleBuffered ? "double-buffered" : "single-buffered";
   if (!anyOpenGL) {
@@ -364,18 +412,13 @@ std::string UnmetAttributes(HDC dc, const GLContextRequest& request, const Boots
   if (!anySRGB) {
     return std::string("no ") + buffering + " pixel format is sRGB-capable";
   }
-  const std::pair<const char*, std::pair<int, int>> counts[] = {
-      {"samples", {most.Samples, request.Samples}},
-      {"colour bits", {most.ColorBits, request.ColorBits}},
-      {"alpha bits", {most.AlphaBits, request.AlphaBits}},
-      {"depth bits", {most.DepthBits, request.DepthBits}},
-      {"stencil bits", {most.StencilBits, request.StencilBits}}};
   std::string text;
-  for (const auto& [name, values] : counts) {
-    if (values.second > values.first) {
+  for (const std::size_t index : SamplesFirst()) {
+    const int asked = request.*CountedFields[index].Asked;
+    if (asked > most.Counts[index]) {
       text += (text.empty() ? "" : "; ") + std::string("no pixel format with ") +
-              std::to_string(values.second) + " " + name + "; the most offered is " +
-              std::to_string(values.first);
+              std::to_string(asked) + " " + CountedFields[index].Counted +
+              "; the most offered is " + std::to_string(most.Counts[index]);
     }
   }
   return text;
@@ -389,18 +432,14 @@ std::vector<int> PixelFormatAttributes(HDC dc, const GLContextRequest& request) 
                                  WGL_DOUBLE_BUFFER_ARB,
                                  request.DoubleBuffered ? 1 : 0,
                                  WGL_PIXEL_TYPE_ARB,
-                                 WGL_TYPE_RGBA_ARB,
-                                 WGL_COLOR_BITS_ARB,
-                                 request.ColorBits,
-                                 WGL_ALPHA_BITS_ARB,
-                                 request.AlphaBits,
-                                 WGL_DEPTH_BITS_ARB,
-                                 request.DepthBits,
-                                 WGL_STENCIL_BITS_ARB,
-                                 request.StencilBits};
-  if (request.Samples > 0) {
-    attributes.insert(attributes.end(),
-                      {WGL_SAMPLE_BUFFERS_ARB, 1, WGL_SAMPLES_ARB, request.Samples});
+                                 WGL_TYPE_RGBA_ARB};
+  for (const CountedField& field : CountedFields) {
+    const int asked = request.*field.Asked;
+    if (!field.EnablingAttribute) {
+      attributes.insert(attributes.end(), {field.Attribute, asked});
+    } else if (asked > 0) {
+      attributes.insert(attributes.end(), {field.EnablingAttribute, 1, field.Attribute, asked});
+    }
   }
   if (request.SRGB) {
     attributes.insert(attributes.end(), {WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB, 1});
@@ -474,10 +513,11 @@ bool ChooseFormat(HDC dc, const GLContextRequest& request, const Bootstrap& boot
                         (IsBitmapDC(dc) ? PFD_DRAW_TO_BITMAP : PFD_DRAW_TO_WINDOW) |
                         (request.DoubleBuffered ? PFD_DOUBLEBUFFER : 0);
   description.iPixelType = PFD_TYPE_RGBA;
-  description.cColorBits = static_cast<BYTE>(request.ColorBits);
-  description.cAlphaBits = static_cast<BYTE>(request.AlphaBits);
-  description.cDepthBits = static_cast<BYTE>(request.DepthBits);
-  description.cStencilBits = static_cast<BYTE>(request.StencilBits);
+  for (const CountedField& field : CountedFields) {
+    if (IsBitCount(field)) {
+      description.*field.Described = static_cast<BYTE>(request.*field.Asked);
+    }
+  }
   description.iLayerType = PFD_MAIN_PLANE;
   SetLastError(0);
   format = wglChoosePixelFormat(dc, &description);
@@ -740,16 +780,12 @@ bool CheckRequest(HDC dc, const GLContextRequest& request) {
   if (request.ShareWith && !IsContext(request.ShareWith)) {
     return RecordGLFailure(ShareRefused, "the context to share with is not a live context", 0);
   }
-  const std::pair<const char*, int> counts[] = {{"ColorBits", request.ColorBits},
-                                                {"AlphaBits", request.AlphaBits},
-                                                {"DepthBits", request.DepthBits},
-                                                {"StencilBits", request.StencilBits},
-                                                {"Samples", request.Samples}};
-  for (const auto& [name, value] : counts) {
+  for (const CountedField& field : CountedFields) {
+    const int value = request.*field.Asked;
     if (value < 0 || value > 255) {
       return RecordGLFailure(
           InvalidRequest,
-          std::string(name) + " " + std::to_string(value) + " is out of range (0 to 255)", 0);
+          std::string(field.Name) + " " + std::to_string(value) + " is out of range (0 to 255)", 0);
     }
   }
   if (request.MajorVersion == HighestGLVersion) {
