@@ -72,5 +72,15 @@ if(NOT MSVC)
                 ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER}
                 ${refusal_flags})
     endforeach()
+    # No name of the layer's own is an external one of namespace OpenGL outside OpenGL::Internal.
+    # The registry's internal headers still declare theirs in namespace OpenGL: their names are
+    # reported, not failed.
+    quendril_add_test(Headers.OnlyDeclaredNamesExported
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PublicSymbolsTest.py --library
+              $<TARGET_FILE:QuendrilGL> --nm ${CMAKE_NM} --include
+              ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL --pending
+              ${PROJECT_SOURCE_DIR}/glbinding/RegistryTables.h --pending
+              ${PROJECT_SOURCE_DIR}/glbinding/PropertyRules.h -- ${CMAKE_CXX_COMPILER}
+              ${refusal_flags})
   endif()
 endif()
