@@ -28,13 +28,19 @@
 // LastGLFailure() then says why: a kind (GLFailureKind), a text naming the step that failed,
 // and the failing call's code. SetGLFailureCallback hears of each failure as it happens.
 //
-// Flags. GLVersion_1_0 ... GLVersion_4_6, GLUVersion_1_1, GLUVersion_1_2 and one bool per
-// extension, named like it (GL_EXT_bgra, WGL_ARB_create_context): false until a context has
-// been recorded.
+// Flags. One bool per version and per extension, named like it (GLVersion_1_2, GL_EXT_bgra,
+// WGL_ARB_create_context), in two families that are set at different times:
+// - the first context's flags (Properties.h), 41 of them: GLVersion_1_0 to GLVersion_1_2,
+//   GLUVersion_1_1, GLUVersion_1_2 and 36 extension flags. The first context after a load
+//   records them (QueryImplementationProperties); false until then, kept through an unload.
+// - the registry's flags (GLRegistryFlags.h): GLVersion_1_3 to GLVersion_4_6, one per other GL
+//   and WGL extension of the registry, and the context's kind (GLCoreProfile and the others).
+//   LoadGLFunctions sets them for the context current then; false until then, cleared by an
+//   unload.
 //
-// Unloading. UnloadGLLibraries() frees both libraries and sets every variable to null; the 41
-// flags of the first context stay as they were recorded. The layer does so itself when the
-// process exits, so a thread that draws ends before main returns.
+// Unloading. UnloadGLLibraries() frees both libraries, sets every variable to null and clears
+// the registry's flags; the first context's flags stay as they were recorded. The layer does so
+// itself when the process exits, so a thread that draws ends before main returns.
 //
 // Threads. Loading, unloading, CreateGLContext, DestroyGLContext and SetupIndexedPalette take the
 // layer's lock and may be called from any thread; each operation below says which it is.
@@ -108,8 +114,8 @@ bool LoadGLLibraries();
 bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
 // Frees both libraries and the palettes the layer made, sets both tables and every registry
 // variable to null, the registry's flags to false, FirstContextPending to true and
-// LastPixelFormat to 0. The 41 version and extension flags of QueryImplementationProperties stay
-// as the last query set them. Any thread (the lock), while no other thread draws.
+// LastPixelFormat to 0. The first context's flags stay as the last query set them. Any thread
+// (the lock), while no other thread draws.
 void UnloadGLLibraries();
 
 // Any GL function by its name, for the context current on the calling thread: what
@@ -124,20 +130,19 @@ Function LookUpGLFunction(const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpGLFunction(name)));
 }
 
-// Makes every function and flag of the registry (GLRegistry.h) ready for the context current on
-// the calling thread: the version flags up to the context's own, the flags of the extensions it
-// and its WGL list name, the functions of those versions and extensions (each by the rule of
-// LookUpGLFunction; in a core context not those its profile removed), and the context's kind
-// (GLCoreProfile and the others). Every other registry variable is null and every other flag
+// Makes every function of the registry (GLRegistry.h) and the registry's flags ready for the
+// context current on the calling thread: the version flags up to the context's own, the flags of
+// the extensions it and its WGL list name, the functions of those versions and extensions (each by
+// the rule of LookUpGLFunction; in a core context not those its profile removed), and the context's
+// kind (GLCoreProfile and the others). Every other registry variable is null and every other flag
 // false. False, with all of them null and false, when no library is loaded or no context is
 // current. From then on ActivateGLContext does it again whenever the pixel format changes or the
 // context it activates differs in version, profile or context flags, until the next unload. It
 // writes each variable and flag once, with its new value: one that stays available is never
 // null or false in between. From 3.0 the extension list is read name by name up to the first
 // name glGetStringi does not give and at most 16384 names; a list cut so is still a success,
-// recorded as ExtensionListCut. The 41 flags of QueryImplementationProperties are not touched,
-// and a variable of the other tables keeps a value of its own; only a null one is filled. One
-// thread at a time.
+// recorded as ExtensionListCut. The first context's flags are not touched, and a variable of the
+// other tables keeps a value of its own; only a null one is filled. One thread at a time.
 bool LoadGLFunctions();
 
 // Options of a new rendering context, combined with |; NoContextOptions (or {}) for none.
@@ -177,8 +182,8 @@ void DeactivateGLContext();
 // that palette is left. Any thread (the lock).
 void DestroyGLContext(HGLRC context);
 
-// Sets every version and extension flag from the current context's implementation. One thread
-// at a time: it writes the flags outside the lock.
+// Sets the first context's flags from the current context's implementation; the registry's flags
+// are LoadGLFunctions'. One thread at a time: it writes the flags outside the lock.
 void QueryImplementationProperties();
 
 // Stands in GLContextRequest::MajorVersion for "the highest version the driver gives".
@@ -220,7 +225,7 @@ struct GLContextRequest {
 // format is set already keeps it when it meets the request; else the chosen format is set, and
 // stays set should the context then be refused (a window's format is set once). Any thread; the
 // calling thread's current context is the same afterwards. The first context after a load
-// records the 41 flags of QueryImplementationProperties from the context returned, read while
+// records the first context's flags from the context returned, read while
 // it is current (from OpenGL 3.0 its extensions through glGetStringi); a request that fails
 // records none. A share context that is not a live context is refused (ShareRefused), and
 // Code is only what the failing call set (0 for none). Activating the new context

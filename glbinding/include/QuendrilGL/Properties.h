@@ -14,8 +14,11 @@
 
 namespace OpenGL {
 
-// Flags of the implementation queried last; all false until the first context after a load.
-// The registry's later versions are in GLRegistryFlags.h.
+// The first context's flags, 41 of them: the versions below and the extensions of the two lists
+// further down, from the implementation queried last (the first context after a load, or
+// QueryImplementationProperties). All false until then; an unload keeps them, and
+// LoadGLFunctions never writes them. The registry's flags, the later versions among them, are in
+// GLRegistryFlags.h.
 #define QUENDRILGL_VERSION_FLAGS(X)                                                                \
   X(GLVersion_1_0)                                                                                 \
   X(GLVersion_1_1)                                                                                 \
@@ -24,7 +27,8 @@ namespace OpenGL {
   X(GLUVersion_1_2)
 
 // The kind of context that LoadGLFunctions found current, where the context reports it (its
-// profile from OpenGL 3.2, its flags from 3.0); all false otherwise and after an unload.
+// profile from OpenGL 3.2, its flags from 3.0); all false otherwise and after an unload. These
+// belong to the registry's flags.
 extern bool GLCoreProfile;
 extern bool GLCompatibilityProfile;
 extern bool GLDebugContext;
@@ -32,7 +36,8 @@ extern bool GLForwardCompatibleContext;
 extern bool GLRobustAccessContext;
 extern bool GLNoErrorContext;
 
-// The extensions recorded, in their query order; each flag bears the extension's name.
+// The extensions among the first context's flags, in their query order; each flag bears the
+// extension's name.
 #define QUENDRILGL_GL_EXTENSION_FLAGS(X)                                                           \
   X(GL_EXT_abgr)                                                                                   \
   X(GL_EXT_bgra)                                                                                   \
