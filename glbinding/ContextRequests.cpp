@@ -908,10 +908,9 @@ bool SetSwapInterval(int interval) {
   SetLastError(0);
   if (!set(interval)) {
     const DWORD code = GetLastError();
-    return RecordGLFailure(SwapIntervalRefused,
-                           "the driver refused the swap interval " + std::to_string(interval) +
-                               (code ? ": " + SystemMessage(code) : std::string()),
-                           code);
+    return RecordGLFailure(
+        SwapIntervalRefused,
+        "the driver refused the swap interval " + std::to_string(interval) + CodeText(code), code);
   }
   ClearGLFailure();
   return true;

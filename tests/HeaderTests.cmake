@@ -74,10 +74,18 @@ if(NOT MSVC)
     endforeach()
     # No name of the layer's own is an external one of namespace OpenGL outside OpenGL::Internal.
     # The registry's internal headers still declare theirs in namespace OpenGL: their names are
-    # reported, not failed.
+    # reported, not failed. llvm-nm 14 does not demangle the 32-bit names (they bear one more
+    # leading underscore); MinGW's own nm reads both targets.
+    set(symbol_lister ${CMAKE_NM})
+    if(CMAKE_CXX_COMPILER_TARGET)
+      find_program(mingw_nm ${CMAKE_CXX_COMPILER_TARGET}-nm)
+      if(mingw_nm)
+        set(symbol_lister ${mingw_nm})
+      endif()
+    endif()
     quendril_add_test(Headers.OnlyDeclaredNamesExported
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PublicSymbolsTest.py --library
-              $<TARGET_FILE:QuendrilGL> --nm ${CMAKE_NM} --include
+              $<TARGET_FILE:QuendrilGL> --nm ${symbol_lister} --include
               ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL --pending
               ${PROJECT_SOURCE_DIR}/glbinding/RegistryTables.h --pending
               ${PROJECT_SOURCE_DIR}/glbinding/PropertyRules.h -- ${CMAKE_CXX_COMPILER}
