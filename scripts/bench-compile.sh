@@ -5,10 +5,11 @@ usage() {
 usage: scripts/bench-compile.sh [--runs N]
 
 The compile time of a file that includes OpenGL.h against one that includes only <windows.h>,
-with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only, x86_64). Each run
-takes the median of alternating rounds of the two files and their ratio; the runs follow one
-another, and the summary gives, per compiler, the median of the runs' figures with their range
-(lowest-highest). Writes build/bench-compile.csv, one line per run, compiler and file.
+with MinGW-w64's g++ and with clang 14 aimed at MinGW-w64 (-fsyntax-only), for both targets
+(i686 and x86_64). Each run takes the median of alternating rounds of the two files and their
+ratio; the runs follow one another, and the summary gives, per target and compiler, the median of
+the runs' figures with their range (lowest-highest). Writes build/bench-compile.csv, one line per
+run, target, compiler and file.
 Options: --runs N, the number of runs (at least 3; default 3, or RUNS).
 Settings: RUNS (3), ROUNDS per run (9).
 EOF
@@ -47,13 +48,22 @@ trap 'rm -rf "$work"' EXIT
 printf '#include <windows.h>\n' >"$work/WindowsOnly.cpp"
 printf '#include "OpenGL.h"\n' >"$work/ChiefHeader.cpp"
 
-gcc_dir=$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix | sort -V | tail -1)
-gxx=(x86_64-w64-mingw32-g++-posix)
-command -v "${gxx[0]}" >/dev/null || gxx=(x86_64-w64-mingw32-g++)
-clang=(clang++-14 --target=x86_64-w64-mingw32 --sysroot=/usr/x86_64-w64-mingw32
-       -stdlib++-isystem "$gcc_dir/include/c++"
-       -stdlib++-isystem "$gcc_dir/include/c++/x86_64-w64-mingw32")
+targets=(i686 x86_64)
 flags=(-std=c++17 -O2 -Wall -Wextra -Werror -fsyntax-only -I"$ROOT/glbinding/include/QuendrilGL")
+
+# Sets the array `compiler` to the named compiler ("g++" or "clang") for the target.
+use_compiler() {
+  local triple=$1-w64-mingw32 gcc_dir
+  if [ "$2" = g++ ]; then
+    compiler=("$triple-g++-posix")
+    command -v "${compiler[0]}" >/dev/null || compiler=("$triple-g++")
+  else
+    gcc_dir=$(ls -d "/usr/lib/gcc/$triple/"*-posix | sort -V | tail -1)
+    compiler=(clang++-14 "--target=$triple" "--sysroot=/usr/$triple"
+              -stdlib++-isystem "$gcc_dir/include/c++"
+              -stdlib++-isystem "$gcc_dir/include/c++/$triple")
+  fi
+}
 
 seconds() {
   local start end
@@ -76,43 +86,51 @@ summary() {
 
 csv="$ROOT/build/bench-compile.csv"
 mkdir -p "$ROOT/build"
-echo "run,compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
-echo "Compile time (-fsyntax-only, x86_64), $runs runs of $rounds alternating rounds," \
+echo "run,target,compiler,variant,rounds,median_ms,floor,ratio" >"$csv"
+echo "Compile time (-fsyntax-only), $runs runs of $rounds alternating rounds," \
   "$(date -u '+%Y-%m-%d %H:%M UTC')"
-printf '  %-4s %-10s %14s %14s %8s\n' run compiler "windows.h ms" "OpenGL.h ms" ratio
-for name in g++ clang; do
-  if [ "$name" = g++ ]; then compiler=("${gxx[@]}"); else compiler=("${clang[@]}"); fi
-  # Once each first, so that the headers are in the page cache.
-  "${compiler[@]}" "${flags[@]}" "$work/WindowsOnly.cpp"
-  "${compiler[@]}" "${flags[@]}" "$work/ChiefHeader.cpp"
+printf '  %-4s %-7s %-10s %14s %14s %8s\n' run target compiler "windows.h ms" "OpenGL.h ms" ratio
+for target in "${targets[@]}"; do
+  for name in g++ clang; do
+    use_compiler "$target" "$name"
+    # Once each first, so that the headers are in the page cache.
+    "${compiler[@]}" "${flags[@]}" "$work/WindowsOnly.cpp"
+    "${compiler[@]}" "${flags[@]}" "$work/ChiefHeader.cpp"
+  done
 done
 for run in $(seq "$runs"); do
-  for name in g++ clang; do
-    if [ "$name" = g++ ]; then compiler=("${gxx[@]}"); else compiler=("${clang[@]}"); fi
-    : >"$work/floor" && : >"$work/chief"
-    for round in $(seq "$rounds"); do
-      if [ $((round % 2)) -eq 1 ]; then order=(floor chief); else order=(chief floor); fi
-      for variant in "${order[@]}"; do
-        if [ "$variant" = floor ]; then file=WindowsOnly.cpp; else file=ChiefHeader.cpp; fi
-        seconds "${compiler[@]}" "${flags[@]}" "$work/$file" >>"$work/$variant"
+  for target in "${targets[@]}"; do
+    for name in g++ clang; do
+      use_compiler "$target" "$name"
+      : >"$work/floor" && : >"$work/chief"
+      for round in $(seq "$rounds"); do
+        if [ $((round % 2)) -eq 1 ]; then order=(floor chief); else order=(chief floor); fi
+        for variant in "${order[@]}"; do
+          if [ "$variant" = floor ]; then file=WindowsOnly.cpp; else file=ChiefHeader.cpp; fi
+          seconds "${compiler[@]}" "${flags[@]}" "$work/$file" >>"$work/$variant"
+        done
       done
+      floor=$(median <"$work/floor")
+      chief=$(median <"$work/chief")
+      ratio=$(awk -v a="$chief" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
+      floor_ms=$(awk -v a="$floor" 'BEGIN { printf "%.1f", a / 1000 }')
+      chief_ms=$(awk -v a="$chief" 'BEGIN { printf "%.1f", a / 1000 }')
+      printf '  %-4s %-7s %-10s %14.0f %14.0f %8s\n' "$run" "$target" "$name" "$floor_ms" \
+        "$chief_ms" "$ratio"
+      echo "$run,$target,$name,windows.h only,$rounds,$floor_ms,," >>"$csv"
+      echo "$run,$target,$name,OpenGL.h,$rounds,$chief_ms,windows.h only,$ratio" >>"$csv"
+      echo "$floor_ms" >>"$work/$target-$name-floors"
+      echo "$chief_ms" >>"$work/$target-$name-chiefs"
+      echo "$ratio" >>"$work/$target-$name-ratios"
     done
-    floor=$(median <"$work/floor")
-    chief=$(median <"$work/chief")
-    ratio=$(awk -v a="$chief" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')
-    floor_ms=$(awk -v a="$floor" 'BEGIN { printf "%.1f", a / 1000 }')
-    chief_ms=$(awk -v a="$chief" 'BEGIN { printf "%.1f", a / 1000 }')
-    printf '  %-4s %-10s %14.0f %14.0f %8s\n' "$run" "$name" "$floor_ms" "$chief_ms" "$ratio"
-    echo "$run,$name,windows.h only,$rounds,$floor_ms,," >>"$csv"
-    echo "$run,$name,OpenGL.h,$rounds,$chief_ms,windows.h only,$ratio" >>"$csv"
-    echo "$floor_ms" >>"$work/$name-floors"
-    echo "$chief_ms" >>"$work/$name-chiefs"
-    echo "$ratio" >>"$work/$name-ratios"
   done
 done
 echo "Median (lowest-highest) of the $runs runs:"
-for name in g++ clang; do
-  echo "  $name: ratio $(summary %.2f <"$work/$name-ratios"), windows.h" \
-    "$(summary %.0f <"$work/$name-floors") ms, OpenGL.h $(summary %.0f <"$work/$name-chiefs") ms"
+for target in "${targets[@]}"; do
+  for name in g++ clang; do
+    key="$target-$name"
+    echo "  $target $name: ratio $(summary %.2f <"$work/$key-ratios"), windows.h" \
+      "$(summary %.0f <"$work/$key-floors") ms, OpenGL.h $(summary %.0f <"$work/$key-chiefs") ms"
+  done
 done
 echo "Results: $csv"
