@@ -84,6 +84,19 @@ bool KnownGLVersion(unsigned version, int& major, int& minor) {
   return known;
 }
 
+bool KnownGLVersionFlag(unsigned version) {
+  if (version >= RegistryVersionCount) {
+    return false;
+  }
+  if (const bool* flag = RegistryVersionFlags[version]) {
+    return *flag;
+  }
+  // NOTE: the versions whose flags QueryImplementationProperties keeps, 1.0 to 1.2.
+  const bool* const firstContextFlags[] = {&GLVersion_1_0, &GLVersion_1_1, &GLVersion_1_2};
+  const unsigned minor = RegistryVersionNumbers[version][1];
+  return RegistryVersionNumbers[version][0] == 1 && minor < 3 && *firstContextFlags[minor];
+}
+
 unsigned GLVersionCommandCount(unsigned version) {
   return version < RegistryVersionCount ? unsigned(RegistryVersionCommandsFirst[version + 1] -
                                                    RegistryVersionCommandsFirst[version])

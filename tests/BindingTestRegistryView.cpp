@@ -292,6 +292,14 @@ TEST_F(BindingRegistryView, EachKindOfContextIsAnsweredAsLoadGLFunctionsReadsIt)
 
     ASSERT_TRUE(LoadGLFunctions());
     ExpectViewAgreesWithTheRegistry();
+    const bool firstContextFlags[] = {GLVersion_1_0, GLVersion_1_1, GLVersion_1_2};
+    for (unsigned version = 0; version < KnownGLVersionCount(); ++version) {
+      EXPECT_EQ(RegistryVersionFlags[version] ? *RegistryVersionFlags[version]
+                                              : firstContextFlags[version],
+                KnownGLVersionFlag(version))
+          << version;
+    }
+    EXPECT_FALSE(KnownGLVersionFlag(KnownGLVersionCount()));
 
     // No context current: the registry's answers are none again, the core table's stay.
     DeactivateGLContext();

@@ -140,7 +140,7 @@ def facts(lines):
 
 
 def text_flags(text):
-    lines = sections(text).get("Flags", [])
+    lines = sections(text).get("The first context's flags", [])
     flags = []
     for line in lines:
         match = re.fullmatch(r"(\w+) (yes|no)", line)
@@ -243,7 +243,7 @@ def listed_extensions(lines):
 
 def check_context_section(found, numbers):
     """The Context section's flags: the version flags follow the version's numbers."""
-    lines = found["Context"]
+    lines = found["Context and the registry's flags"]
     flags = {}
     for line in lines[1:]:
         match = re.fullmatch(r"(\w+) (yes|no)", line)
@@ -487,7 +487,7 @@ def case_json(options):
     document = json.loads(out)
     code, text, err = run_tool(options, [])
     expect(code == 0, "text run: exit %d" % code)
-    expect(list(document["flags"].items()) == text_flags(text),
+    expect(list(document["firstContextFlags"].items()) == text_flags(text),
            "the JSON flags differ from the text's")
     expect(document["exitCode"] == 0 and document["error"] is None, "exit fields")
     expect(document["implementation"]["GL_VERSION"] ==
@@ -497,7 +497,7 @@ def case_json(options):
                                                                   ["GL_VERSION"]))
     expect(document["context"] == {"GL_SHADING_LANGUAGE_VERSION": shading,
                                    "LoadGLFunctions": True,
-                                   "flags": {k: v for k, v in flags.items()
+                                   "registryFlags": {k: v for k, v in flags.items()
                                              if k != "LoadGLFunctions"}},
            "the JSON context differs from the text's: %s" % document["context"])
     counts = version_counts(found)
@@ -571,7 +571,7 @@ def case_options(options):
                "%s: exit %d, stderr %r" % (arguments, code, err))
         expect(("Exit codes:" in out) == (wanted_code == 0), "%s: stdout %r" % (arguments, out))
     code, out, _ = run_tool(options, ["--no-formats"])
-    expect(code == 0 and "Flags" in sections(out) and "Pixel formats (* chosen)" not in out,
+    expect(code == 0 and "The first context's flags" in sections(out) and "Pixel formats (* chosen)" not in out,
            "--no-formats still prints the table")
 
 

@@ -17,6 +17,11 @@ bool KnownGLVersion(unsigned version, int& major, int& minor);
 unsigned GLVersionCommandCount(unsigned version);
 const char* GLVersionCommandName(unsigned version, unsigned at);
 
+// The flag of known version `version` now: GLVersion_1_0 to GLVersion_1_2 are the first
+// context's flags (of QueryImplementationProperties), those from GLVersion_1_3 the registry's (of
+// LoadGLFunctions); false for an index out of range.
+bool KnownGLVersionFlag(unsigned version);
+
 // The GL extensions the layer knows, and the WGL ones, each family in byte order of the names;
 // null for an index out of range.
 unsigned KnownGLExtensionCount();
