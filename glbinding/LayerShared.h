@@ -54,8 +54,9 @@ bool IsContext(HGLRC context);
 bool IsBitmapDC(HDC dc);
 
 // The WGL extension list of the context current on the calling thread (through
-// wglGetExtensionsStringARB, else ...EXT); null when neither gives one.
-const char* CurrentWGLExtensionList();
+// wglGetExtensionsStringARB, else ...EXT, whose name goes to *source); null when neither gives
+// one.
+const char* CurrentWGLExtensionList(const char** source = nullptr);
 
 // Deselects and deletes every palette SetupIndexedPalette made; called under the lock.
 void DeleteLayerPalettes();

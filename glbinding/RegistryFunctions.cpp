@@ -285,15 +285,22 @@ void SetContextKind(GLint flags, GLint mask) {
 
 } // namespace
 
-const char* Internal::CurrentWGLExtensionList() {
+const char* Internal::CurrentWGLExtensionList(const char** source) {
   const char* list = nullptr;
+  const char* from = nullptr;
   if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
     list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
+    from = "wglGetExtensionsStringARB";
   }
   if (!list) {
+    from = nullptr;
     if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
       list = ext();
+      from = list ? "wglGetExtensionsStringEXT" : nullptr;
     }
+  }
+  if (source) {
+    *source = from;
   }
   return list;
 }

@@ -1,14 +1,14 @@
 // QuendrilGLInfo: what this machine's OpenGL offers, as the binding layer sees it. Loads the
 // libraries, makes a context on a hidden window and prints the libraries, the implementation's
-// texts and limits, the highest core-profile context, the flags, the entry points found and the
-// pixel formats, as text or as one JSON document.
+// texts and limits, the highest core-profile context, both families of flags, the entry points
+// found and the pixel formats, as text or as one JSON document. Built on the installed headers
+// alone, as any user's program is.
 
-#include "LayerShared.h"
-#include "OpenGL.h"
-#include "PropertyRules.h"
-#include "RegistryTables.h"
+#include <QuendrilGL/OpenGL.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,8 +29,6 @@ enum ExitCode {
 
 // More formats than any display offers; a driver that claims more is not asked for the rest.
 const int FormatListCap = 4096;
-// More extension names than any driver lists (the layer reads as many); a longer list is cut.
-const GLint ExtensionListCap = 16384;
 
 // The layer's two pairs, in the order it tries them.
 const char* const PairNames[2][2] = {{"OpenGL.DLL", "GLU.DLL"}, {"OpenGL32.DLL", "GLU32.DLL"}};
@@ -190,8 +188,8 @@ std::string ExitMessage;
 // What LoadGLFunctions made ready, read with the context current again after everything above.
 struct ListedExtension {
   std::string name;
-  // RegistryExtensionCount for a name that the registry does not know.
-  unsigned index;
+  // Whether the layer's registry knows the name, and then its functions.
+  bool known;
   EntryGroup functions;
 };
 
@@ -235,13 +233,18 @@ void PrintHelp() {
       "                  renderer, GLSL version, profile mask, flags and extension count, or\n"
       "                  why there is none (no failure of the program)\n"
       "  Limits (core)   the limits that exist in the core profile\n"
-      "  Flags           each version and extension flag, as name yes|no\n"
+      "  The first context's flags\n"
+      "                  the 41 version and extension flags QueryImplementationProperties\n"
+      "                  set when the first context was made (kept through an unload), as\n"
+      "                  name yes|no\n"
       "  Entry points    per group how many are set and which are not; the OpenGL 1.2\n"
       "                  functions found by LookUpGLFunction\n"
       "  Pixel formats   one row per format; * marks the one chosen; samples and srgb come\n"
       "                  from WGL_ARB_pixel_format where offered, else -\n"
-      "  Context         after LoadGLFunctions: GL_SHADING_LANGUAGE_VERSION, the profile and\n"
-      "                  the context's flags, the version flags from GLVersion_1_3\n"
+      "  Context and the registry's flags\n"
+      "                  after LoadGLFunctions: GL_SHADING_LANGUAGE_VERSION, and the flags it\n"
+      "                  set for the current context: the profile and the context's flags, the\n"
+      "                  version flags from GLVersion_1_3\n"
       "  Versions        per OpenGL version, how many of its functions are set, which are not\n"
       "  GL extensions   each extension the context lists; for the registry's, its functions\n"
       "                  set out of its total\n"
@@ -280,9 +283,37 @@ std::string Printable(const DriverText& text) {
   return text.present ? Printable(text.text) : std::string("(null)");
 }
 
+// The system's message for a code on one line, its inserts (%1 and so on) left out; empty when
+// the system has none.
+std::string SystemText(DWORD code) {
+  char text[512] = "";
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, code, 0, text, sizeof text, nullptr);
+  std::string message;
+  for (DWORD index = 0; index < length; ++index) {
+    const char character = text[index];
+    if (character == '%' && index + 1 < length && text[index + 1] >= '1' &&
+        text[index + 1] <= '9') {
+      while (index + 1 < length && text[index + 1] >= '0' && text[index + 1] <= '9') {
+        ++index;
+      }
+    } else if (character == '\r' || character == '\n' || character == ' ') {
+      if (!message.empty() && message.back() != ' ') {
+        message += ' ';
+      }
+    } else {
+      message += character;
+    }
+  }
+  while (!message.empty() && message.back() == ' ') {
+    message.pop_back();
+  }
+  return message;
+}
+
 // The same, or "error N" where the system has no text.
-std::string ErrorMessage(DWORD error, const char* subject = nullptr) {
-  const std::string message = OpenGL::Internal::SystemText(error, subject);
+std::string ErrorMessage(DWORD error) {
+  const std::string message = SystemText(error);
   return message.empty() ? "error " + std::to_string(error) : message;
 }
 
@@ -367,7 +398,7 @@ void ReadPixelFormats() {
 }
 
 DriverText Answered(const GLubyte* text) {
-  return {text != nullptr, OpenGL::DriverText(text)};
+  return {text != nullptr, text ? reinterpret_cast<const char*>(text) : ""};
 }
 
 DriverText DriverString(GLenum name) {
@@ -523,7 +554,7 @@ void ReadContext() {
   Extensions = DriverString(GL_EXTENSIONS);
   GLUVersionText = GLUString(GLU_VERSION);
   GLUExtensionsText = GLUString(GLU_EXTENSIONS);
-  OpenGL::ParseVersionNumbers(Version.text, VersionMajor, VersionMinor);
+  OpenGL::CurrentGLVersion(VersionMajor, VersionMinor);
   CompatibilityLimits = ReadLimits(VersionMajor, VersionMinor, false);
   ExtensionFormat = OpenGL::LastPixelFormat;
   CountExtensionEntryPoints();
@@ -531,36 +562,29 @@ void ReadContext() {
   OpenGL::DeactivateGLContext();
 }
 
-bool CommandSet(unsigned command) {
-  // NOTE: every registry variable is a function pointer of PROC's size and representation.
-  PROC address = nullptr;
-  std::memcpy(&address, OpenGL::RegistryCommandSlots[command], sizeof address);
-  return address != nullptr;
-}
-
-EntryGroup CountCommands(const std::string& name, const unsigned short* commands,
-                         const unsigned short* first, unsigned group) {
+EntryGroup VersionCommands(const std::string& name, unsigned version) {
   EntryGroup counted = {name, 0, 0, {}};
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-    NoteEntry(counted, OpenGL::RegistryCommandNames[commands[at]], CommandSet(commands[at]));
+  for (unsigned at = 0; at < OpenGL::GLVersionCommandCount(version); ++at) {
+    const char* command = OpenGL::GLVersionCommandName(version, at);
+    NoteEntry(counted, command, OpenGL::GLCommandSet(command));
   }
   return counted;
 }
 
-// A listed name with its functions when it is one of the registry's extensions in [first, end).
-void NoteListedName(ExtensionList& list, const char* name, std::size_t length, unsigned first,
-                    unsigned end) {
-  ListedExtension entry = {std::string(name, length), OpenGL::RegistryExtensionCount, {}};
-  const unsigned index = OpenGL::RegistryExtensionIndex(name, length);
-  if (index >= first && index < end) {
-    entry.index = index;
-    entry.functions = CountCommands(entry.name, OpenGL::RegistryExtensionCommands,
-                                    OpenGL::RegistryExtensionCommandsFirst, index);
+// A listed name with its functions when the layer knows it as one of this family's.
+void NoteListedName(ExtensionList& list, const std::string& name, const char* family) {
+  ListedExtension entry = {name, false, {name, 0, 0, {}}};
+  entry.known = OpenGL::KnownExtension(name.c_str()) && name.rfind(family, 0) == 0;
+  if (entry.known) {
+    for (unsigned at = 0; at < OpenGL::ExtensionCommandCount(name.c_str()); ++at) {
+      const char* command = OpenGL::ExtensionCommandName(name.c_str(), at);
+      NoteEntry(entry.functions, command, OpenGL::GLCommandSet(command));
+    }
   }
   list.listed.push_back(entry);
 }
 
-void NoteListedText(ExtensionList& list, const std::string& text, unsigned first, unsigned end) {
+void NoteListedNames(ExtensionList& list, const std::string& text, const char* family) {
   std::size_t begin = 0;
   while (begin < text.size()) {
     std::size_t space = text.find(' ', begin);
@@ -568,61 +592,28 @@ void NoteListedText(ExtensionList& list, const std::string& text, unsigned first
       space = text.size();
     }
     if (space > begin) {
-      NoteListedName(list, text.data() + begin, space - begin, first, end);
+      NoteListedName(list, text.substr(begin, space - begin), family);
     }
     begin = space + 1;
   }
 }
 
-// The way LoadGLFunctions reads it: name by name from OpenGL 3.0 on, else the one text.
-void ReadGLExtensionList() {
-  const auto getStringi = OpenGL::LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
-  if (VersionMajor >= 3 && getStringi && OpenGL::glGetIntegerv) {
-    GLExtensionList.source = "glGetStringi";
-    GLint count = 0;
-    OpenGL::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    // A driver's count may be anything: the names end at the first null one, and at the cap.
-    const GLint read = count < ExtensionListCap ? count : ExtensionListCap;
-    for (GLint index = 0; index < read; ++index) {
-      const GLubyte* const answer = getStringi(GL_EXTENSIONS, GLuint(index));
-      if (!answer) {
-        GLExtensionList.cut = "glGetStringi gave no name at index " + std::to_string(index) +
-                              " of the " + std::to_string(count) + " the driver lists";
-        return;
-      }
-      const std::string name = OpenGL::DriverText(answer);
-      NoteListedName(GLExtensionList, name.data(), name.size(), 0,
-                     OpenGL::RegistryGLExtensionCount);
-    }
-    if (read < count) {
-      GLExtensionList.cut = "the driver lists " + std::to_string(count) +
-                            " names; only the first " + std::to_string(read) + " are read";
-    }
-    return;
+// As LoadGLFunctions read them, which the layer's view of the registry tells.
+void ReadExtensionLists() {
+  int count = -1;
+  int missingAt = -1;
+  const char* names = OpenGL::CurrentGLExtensionNames(GLExtensionList.source, count, missingAt);
+  NoteListedNames(GLExtensionList, names ? names : "", "GL_");
+  if (missingAt >= 0) {
+    GLExtensionList.cut = "glGetStringi gave no name at index " + std::to_string(missingAt) +
+                          " of the " + std::to_string(count) + " the driver lists";
+  } else if (count > OpenGL::MostGLExtensionNames) {
+    GLExtensionList.cut = "the driver lists " + std::to_string(count) + " names; only the first " +
+                          std::to_string(OpenGL::MostGLExtensionNames) + " are read";
   }
-  GLExtensionList.source = "GL_EXTENSIONS";
-  NoteListedText(GLExtensionList, Extensions.text, 0, OpenGL::RegistryGLExtensionCount);
-}
-
-void ReadWGLExtensionList() {
-  const char* text = nullptr;
-  if (const auto arb =
-          OpenGL::LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
-    text = arb(InfoDC);
-    WGLExtensionList.source = "wglGetExtensionsStringARB";
-  }
-  if (!text) {
-    WGLExtensionList.source = nullptr;
-    if (const auto ext = OpenGL::LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGEXTPROC>(
-            "wglGetExtensionsStringEXT")) {
-      text = ext();
-      WGLExtensionList.source = text ? "wglGetExtensionsStringEXT" : nullptr;
-    }
-  }
-  if (text) {
+  if (const char* text = OpenGL::CurrentWGLExtensionNames(WGLExtensionList.source)) {
     WGLExtensionList.text = text;
-    NoteListedText(WGLExtensionList, WGLExtensionList.text, OpenGL::RegistryGLExtensionCount,
-                   OpenGL::RegistryExtensionCount);
+    NoteListedNames(WGLExtensionList, WGLExtensionList.text, "WGL_");
   }
 }
 
@@ -665,19 +656,19 @@ void ReadRegistry() {
                   {"GLForwardCompatibleContext", OpenGL::GLForwardCompatibleContext},
                   {"GLRobustAccessContext", OpenGL::GLRobustAccessContext},
                   {"GLNoErrorContext", OpenGL::GLNoErrorContext}};
-  for (unsigned version = 0; version < OpenGL::RegistryVersionCount; ++version) {
-    const std::string major = std::to_string(OpenGL::RegistryVersionNumbers[version][0]);
-    const std::string minor = std::to_string(OpenGL::RegistryVersionNumbers[version][1]);
-    VersionGroups.push_back(CountCommands("OpenGL " + major + "." + minor,
-                                          OpenGL::RegistryVersionCommands,
-                                          OpenGL::RegistryVersionCommandsFirst, version));
-    if (OpenGL::RegistryVersionFlags[version]) {
-      ContextFlags.push_back(
-          {"GLVersion_" + major + "_" + minor, *OpenGL::RegistryVersionFlags[version]});
+  for (unsigned version = 0; version < OpenGL::KnownGLVersionCount(); ++version) {
+    int major = 0;
+    int minor = 0;
+    OpenGL::KnownGLVersion(version, major, minor);
+    const std::string number = std::to_string(major) + "." + std::to_string(minor);
+    VersionGroups.push_back(VersionCommands("OpenGL " + number, version));
+    // From 1.3 the version flags are LoadGLFunctions' own; before, the first context's.
+    if (major > 1 || minor >= 3) {
+      const std::string flag = "GLVersion_" + std::to_string(major) + "_" + std::to_string(minor);
+      ContextFlags.push_back({flag, OpenGL::KnownGLVersionFlag(version)});
     }
   }
-  ReadGLExtensionList();
-  ReadWGLExtensionList();
+  ReadExtensionLists();
   ReadFormatAttributes();
   OpenGL::DeactivateGLContext();
 }
@@ -719,7 +710,7 @@ void ReadCoreContext() {
       Core.version = DriverString(GL_VERSION);
       Core.renderer = DriverString(GL_RENDERER);
       Core.shadingLanguage = DriverString(GL_SHADING_LANGUAGE_VERSION);
-      OpenGL::ParseVersionNumbers(Core.version.text, Core.major, Core.minor);
+      OpenGL::CurrentGLVersion(Core.major, Core.minor);
       Core.profileMask = Integer(GL_CONTEXT_PROFILE_MASK);
       Core.flags = Integer(GL_CONTEXT_FLAGS);
       Core.extensionCount = Integer(GL_NUM_EXTENSIONS);
@@ -739,8 +730,7 @@ std::string ContextFailure() {
     return "no context";
   }
   // A code the system has no text for is not given twice.
-  const std::string message =
-      ContextError ? OpenGL::Internal::SystemText(ContextError) : std::string();
+  const std::string message = ContextError ? SystemText(ContextError) : std::string();
   if (!ContextStep) {
     return ContextReason + (ContextError ? " (error " + std::to_string(ContextError) +
                                                (message.empty() ? "" : ": " + message) + ")"
@@ -806,177 +796,18 @@ const char* PixelType(const PIXELFORMATDESCRIPTOR& format) {
   return format.iPixelType == PFD_TYPE_COLORINDEX ? "index" : "rgba";
 }
 
-void PrintGroup(const EntryGroup& group, const char* verb) {
-  std::printf("%s: %d of %d %s\n", group.name.c_str(), group.set, group.total, verb);
-  if (!group.missing.empty()) {
-    std::printf("%s not %s: %s\n", group.name.c_str(), verb, NameList(group.missing).c_str());
-  }
-}
-
-void PrintLimits(const char* profile, const std::vector<LimitValue>& limits) {
-  std::printf("\n== Limits (%s)\n", profile);
-  for (const LimitValue& limit : limits) {
-    std::printf("%s:", limit.name);
-    for (int value : limit.values) {
-      std::printf(" %d", value);
-    }
-    std::printf("\n");
-  }
-}
-
 // -1: the driver does not say.
 std::string Known(int value, bool boolean) {
   return value < 0 ? "-" : boolean ? YesNo(value != 0) : std::to_string(value);
 }
 
-void PrintExtensionList(const ExtensionList& list) {
-  std::printf("source: %s\n", list.source ? list.source : "none");
-  std::size_t known = 0;
-  for (const ListedExtension& entry : list.listed) {
-    known += entry.index != OpenGL::RegistryExtensionCount;
-  }
-  std::printf("listed: %u\n", static_cast<unsigned>(list.listed.size()));
-  if (!list.cut.empty()) {
-    std::printf("cut: %s\n", list.cut.c_str());
-  }
-  std::printf("in the registry: %u\n", static_cast<unsigned>(known));
-  for (const ListedExtension& entry : list.listed) {
-    if (entry.index == OpenGL::RegistryExtensionCount) {
-      std::printf("%s: not in the registry\n", Printable(entry.name).c_str());
-    } else {
-      PrintGroup(entry.functions, "set");
-    }
-  }
-}
-
-void PrintRegistryText() {
-  if (!InfoContext) {
-    return;
-  }
-  std::printf("\n== Context\n");
-  std::printf("GL_SHADING_LANGUAGE_VERSION: %s\n", Printable(ShadingLanguageVersion).c_str());
-  std::printf("LoadGLFunctions %s\n", YesNo(RegistryLoaded));
-  for (const NamedFlag& flag : ContextFlags) {
-    std::printf("%s %s\n", flag.name.c_str(), YesNo(flag.value));
-  }
-  std::printf("\n== Versions\n");
-  for (const EntryGroup& group : VersionGroups) {
-    PrintGroup(group, "set");
-  }
-  std::printf("\n== GL extensions\n");
-  PrintExtensionList(GLExtensionList);
-  std::printf("\n== WGL extensions\n");
-  if (WGLExtensionList.source) {
-    std::printf("WGL_EXTENSIONS: %s\n", Printable(WGLExtensionList.text).c_str());
-  }
-  PrintExtensionList(WGLExtensionList);
-}
-
-void PrintText() {
-  std::printf("== Libraries\n");
-  if (LoadedPair >= 0) {
-    std::printf("loaded pair: %s %s\n", PairNames[LoadedPair][0], PairNames[LoadedPair][1]);
-    std::printf("%s: %s\n", PairNames[LoadedPair][0], Printable(GLLibraryPath).c_str());
-    std::printf("%s: %s\n", PairNames[LoadedPair][1], Printable(GLULibraryPath).c_str());
-  } else {
-    std::printf("loaded pair: none\n");
-  }
-  for (const LoadFailure& failure : LoadFailures) {
-    std::printf("failed pair: %s %s\n", PairNames[failure.pair][0], PairNames[failure.pair][1]);
-    std::printf("reason: %s\n", Printable(failure.reason).c_str());
-    std::printf("error: %lu\n", static_cast<unsigned long>(failure.error));
-  }
-
-  std::printf("\n== Display\n");
-  if (!WindowProblem.empty()) {
-    std::printf("window: %s\n", Printable(WindowProblem).c_str());
-  }
-  std::printf("bits per pixel: %d\n", BitsPerPixel);
-  std::printf("pixel formats: %d\n", FormatCount);
-  if (OpenGLFormatCount >= 0) {
-    std::printf("pixel formats with OpenGL: %d\n", OpenGLFormatCount);
-  } else {
-    std::printf("pixel formats with OpenGL: not counted\n");
-  }
-  if (FormatsNotListed > 0) {
-    std::printf("pixel formats not read: %d (only the first %d are)\n", FormatsNotListed,
-                FormatListCap);
-  }
-  std::printf("chosen pixel format: %d\n", ChosenFormat);
-  std::printf("context: %s\n", YesNo(InfoContext != nullptr));
-  if (ContextFailed) {
-    std::printf("context failure: %s\n", Printable(ContextFailure()).c_str());
-    std::printf("context failure reason: %s\n", Printable(ContextReason).c_str());
-  }
-
-  if (InfoContext) {
-    std::printf("\n== Implementation\n");
-    std::printf("GL_VENDOR: %s\n", Printable(Vendor).c_str());
-    std::printf("GL_RENDERER: %s\n", Printable(Renderer).c_str());
-    std::printf("GL_VERSION: %s\n", Printable(Version).c_str());
-    std::printf("GL version major: %d\n", VersionMajor);
-    std::printf("GL version minor: %d\n", VersionMinor);
-    std::printf("GL_EXTENSIONS: %s\n", Printable(Extensions).c_str());
-    std::printf("GLU_VERSION: %s\n", Printable(GLUVersionText).c_str());
-    std::printf("GLU_EXTENSIONS: %s\n", Printable(GLUExtensionsText).c_str());
-    PrintLimits("compatibility", CompatibilityLimits);
-  }
-
-  if (Core.tried) {
-    std::printf("\n== Core profile\n");
-    std::printf("context: %s\n", YesNo(Core.made));
-    if (Core.made) {
-      std::printf("GL_VERSION: %s\n", Printable(Core.version).c_str());
-      std::printf("GL_RENDERER: %s\n", Printable(Core.renderer).c_str());
-      std::printf("GL_SHADING_LANGUAGE_VERSION: %s\n", Printable(Core.shadingLanguage).c_str());
-      std::printf("GL version major: %d\n", Core.major);
-      std::printf("GL version minor: %d\n", Core.minor);
-      std::printf("GL_CONTEXT_PROFILE_MASK: 0x%x\n", static_cast<unsigned>(Core.profileMask));
-      std::printf("GL_CONTEXT_FLAGS: 0x%x\n", static_cast<unsigned>(Core.flags));
-      std::printf("GL_NUM_EXTENSIONS: %d\n", Core.extensionCount);
-      PrintLimits("core", Core.limits);
-    } else {
-      std::printf("reason: %s\n", Printable(Core.failure).c_str());
-      std::printf("error: %lu\n", static_cast<unsigned long>(Core.failureCode));
-    }
-  }
-
-  std::printf("\n== Flags\n");
-  for (const Flag& flag : Flags) {
-    std::printf("%s %s\n", flag.name, YesNo(flag.value));
-  }
-
-  std::printf("\n== Entry points\n");
-  for (const EntryGroup& group : CoreGroups) {
-    PrintGroup(group, "set");
-  }
-  if (InfoContext) {
-    std::printf("extensions resolved for pixel format: %d\n", ExtensionFormat);
-    PrintGroup(ExtensionGroup, "set");
-    PrintGroup(ReachableGroup, "reachable");
-    std::printf("OpenGL 1.2 exported by %s: %d\n", PairNames[LoadedPair][0], ExportedCount);
-  }
-
-  if (ListFormats && !PixelFormats.empty()) {
-    std::printf("\n== Pixel formats (* chosen)\n");
-    std::printf("  index draw   gl  gdi double stereo type  colour  r  g  b  a depth stencil "
-                "accum samples srgb palette acceleration\n");
-    for (const PixelFormat& row : PixelFormats) {
-      const PIXELFORMATDESCRIPTOR& format = row.description;
-      const int index = row.index;
-      std::printf("%c %5d %-6s %-3s %-3s %-6s %-6s %-5s %6d %2d %2d %2d %2d %5d %7d %5d %7s %-4s "
-                  "%-7s %s\n",
-                  index == ChosenFormat ? '*' : ' ', index, DrawTarget(format),
-                  YesNo(format.dwFlags & PFD_SUPPORT_OPENGL),
-                  YesNo(format.dwFlags & PFD_SUPPORT_GDI), YesNo(format.dwFlags & PFD_DOUBLEBUFFER),
-                  YesNo(format.dwFlags & PFD_STEREO), PixelType(format), format.cColorBits,
-                  format.cRedBits, format.cGreenBits, format.cBlueBits, format.cAlphaBits,
-                  format.cDepthBits, format.cStencilBits, format.cAccumBits,
-                  Known(row.samples, false).c_str(), Known(row.sRGB, true).c_str(),
-                  YesNo(format.dwFlags & PFD_NEED_PALETTE), Acceleration(format));
-    }
-  }
-  PrintRegistryText();
+std::string Format(const char* format, ...) {
+  char line[512];
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(line, sizeof line, format, values);
+  va_end(values);
+  return line;
 }
 
 // Driver and system texts are in the ANSI code page; JSON wants Unicode, so anything beyond
@@ -1009,6 +840,14 @@ std::string JsonString(const DriverText& text) {
   return text.present ? JsonString(text.text) : std::string("null");
 }
 
+std::string JsonText(const char* text) {
+  return text ? JsonString(text) : std::string("null");
+}
+
+std::string JsonBoolean(bool value) {
+  return value ? "true" : "false";
+}
+
 std::string JsonNames(const std::vector<const char*>& names) {
   std::string json = "[";
   for (std::size_t index = 0; index < names.size(); ++index) {
@@ -1017,215 +856,443 @@ std::string JsonNames(const std::vector<const char*>& names) {
   return json + "]";
 }
 
-std::string JsonGroup(const EntryGroup& group, const char* countKey, const char* missingKey) {
+// How a fact stands in the text: "label: value", "label value" (a flag), or lines of its own.
+enum LineForm { Labelled, Worded, OwnLines };
+
+// One fact the program prints, in both forms. In the text it stands in its section (none: not in
+// the text), under its label (none: not in this run's text). In the JSON document it is the
+// member Key of the document's member Object (none: not in the document): "" is the object's
+// whole value, "name[]" one element of the array "name" ("[]" of the object itself), "name.key"
+// a member of the object "name"; an element with no value only makes its array.
+struct Fact {
+  std::string Section;
+  std::string Label;
+  std::string Text;
+  LineForm Form;
+  std::string Object;
+  std::string Key;
+  std::string Json;
+};
+
+std::vector<Fact> Facts;
+
+void Say(const std::string& section, const std::string& label, const std::string& text,
+         const std::string& object, const std::string& key, const std::string& json) {
+  Facts.push_back({section, label, text, Labelled, object, key, json});
+}
+
+void SayFlag(const std::string& section, const std::string& object, const std::string& name,
+             bool value) {
+  Facts.push_back({section, name, YesNo(value), Worded, object, name, JsonBoolean(value)});
+}
+
+void SayLines(const std::string& section, const std::string& lines, const std::string& object,
+              const std::string& key, const std::string& json) {
+  Facts.push_back({section, "", lines, OwnLines, object, key, json});
+}
+
+void SayJson(const std::string& object, const std::string& key, const std::string& json) {
+  Facts.push_back({"", "", "", Labelled, object, key, json});
+}
+
+void SayText(const std::string& section, const std::string& label, const std::string& text) {
+  Facts.push_back({section, label, text, Labelled, "", "", ""});
+}
+
+std::string GroupLines(const EntryGroup& group, const char* verb) {
+  std::string lines = Format("%s: %d of %d %s\n", group.name.c_str(), group.set, group.total, verb);
+  if (!group.missing.empty()) {
+    lines += group.name + " not " + verb + ": " + NameList(group.missing) + "\n";
+  }
+  return lines;
+}
+
+std::string GroupJson(const EntryGroup& group, const char* countKey, const char* missingKey) {
   return "{\"name\": " + JsonString(group.name) + ", \"total\": " + std::to_string(group.total) +
          ", \"" + countKey + "\": " + std::to_string(group.set) + ", \"" + missingKey +
          "\": " + JsonNames(group.missing) + "}";
 }
 
-std::string JsonPath(const char* file, const std::string& path) {
-  return "{\"file\": " + JsonString(file) + ", \"path\": " + JsonString(path) + "}";
+void SayGroup(const std::string& section, const EntryGroup& group, const char* verb,
+              const std::string& object, const std::string& key, const char* countKey,
+              const char* missingKey) {
+  SayLines(section, GroupLines(group, verb), object, key, GroupJson(group, countKey, missingKey));
 }
 
-// Each limit's name with its number, or its numbers as a list.
-std::string JsonLimits(const std::vector<LimitValue>& limits) {
+// Each limit's name with its numbers; in JSON one number, or a list of them.
+void SayLimits(const char* profile, const std::vector<LimitValue>& limits,
+               const std::string& object) {
+  std::string lines;
   std::string json = "{";
   for (std::size_t index = 0; index < limits.size(); ++index) {
     const std::vector<int>& values = limits[index].values;
+    lines += limits[index].name + std::string(":");
     json += std::string(index ? ", " : "") + JsonString(limits[index].name) + ": ";
-    if (values.size() == 1) {
-      json += std::to_string(values[0]);
+    json += values.size() == 1 ? "" : "[";
+    for (std::size_t at = 0; at < values.size(); ++at) {
+      lines += " " + std::to_string(values[at]);
+      json += (at ? ", " : "") + std::to_string(values[at]);
+    }
+    json += values.size() == 1 ? "" : "]";
+    lines += "\n";
+  }
+  SayLines(std::string("Limits (") + profile + ")", lines, object, "limits", json + "}");
+}
+
+void SayLibraries() {
+  const char* const section = "Libraries";
+  if (LoadedPair >= 0) {
+    const char* const* pair = PairNames[LoadedPair];
+    Say(section, "loaded pair", std::string(pair[0]) + " " + pair[1], "libraries", "loaded",
+        "[{\"file\": " + JsonString(pair[0]) + ", \"path\": " + JsonString(GLLibraryPath) +
+            "}, {\"file\": " + JsonString(pair[1]) + ", \"path\": " + JsonString(GLULibraryPath) +
+            "}]");
+    SayText(section, pair[0], Printable(GLLibraryPath));
+    SayText(section, pair[1], Printable(GLULibraryPath));
+  } else {
+    Say(section, "loaded pair", "none", "libraries", "loaded", "null");
+  }
+  SayJson("libraries", "failures[]", "");
+  for (const LoadFailure& failure : LoadFailures) {
+    const char* const* pair = PairNames[failure.pair];
+    SayLines(section,
+             Format("failed pair: %s %s\n", pair[0], pair[1]) + "reason: " +
+                 Printable(failure.reason) + "\nerror: " + std::to_string(failure.error) + "\n",
+             "libraries", "failures[]",
+             "{\"pair\": [" + JsonString(pair[0]) + ", " + JsonString(pair[1]) +
+                 "], \"reason\": " + JsonString(failure.reason) +
+                 ", \"error\": " + std::to_string(failure.error) + "}");
+  }
+}
+
+void SayDisplay() {
+  const char* const section = "Display";
+  const char* const object = "display";
+  Say(section, WindowProblem.empty() ? "" : "window", Printable(WindowProblem), object,
+      "windowProblem", WindowProblem.empty() ? "null" : JsonString(WindowProblem));
+  Say(section, "bits per pixel", std::to_string(BitsPerPixel), object, "bitsPerPixel",
+      std::to_string(BitsPerPixel));
+  Say(section, "pixel formats", std::to_string(FormatCount), object, "pixelFormats",
+      std::to_string(FormatCount));
+  Say(section, "pixel formats with OpenGL",
+      OpenGLFormatCount >= 0 ? std::to_string(OpenGLFormatCount) : "not counted", object,
+      "openGLPixelFormats", OpenGLFormatCount >= 0 ? std::to_string(OpenGLFormatCount) : "null");
+  Say(section, FormatsNotListed > 0 ? "pixel formats not read" : "",
+      Format("%d (only the first %d are)", FormatsNotListed, FormatListCap), object,
+      "pixelFormatsNotRead", std::to_string(FormatsNotListed));
+  Say(section, "chosen pixel format", std::to_string(ChosenFormat), object, "chosenPixelFormat",
+      std::to_string(ChosenFormat));
+  Say(section, "context", YesNo(InfoContext != nullptr), object, "context",
+      JsonBoolean(InfoContext != nullptr));
+  if (ContextFailed) {
+    Say(section, "context failure", Printable(ContextFailure()), object, "contextFailure",
+        "{\"step\": " + JsonText(ContextStep) + ", \"error\": " + std::to_string(ContextError) +
+            ", \"message\": " + JsonString(ContextFailure()) +
+            ", \"reason\": " + JsonString(ContextReason) + "}");
+    SayText(section, "context failure reason", Printable(ContextReason));
+  } else {
+    SayJson(object, "contextFailure", "null");
+  }
+}
+
+void SayImplementation() {
+  const char* const section = "Implementation";
+  const char* const object = "implementation";
+  if (!InfoContext) {
+    SayJson(object, "", "null");
+    return;
+  }
+  const std::pair<const char*, const DriverText*> texts[] = {
+      {"GL_VENDOR", &Vendor}, {"GL_RENDERER", &Renderer}, {"GL_VERSION", &Version}};
+  for (const auto& text : texts) {
+    Say(section, text.first, Printable(*text.second), object, text.first, JsonString(*text.second));
+  }
+  Say(section, "GL version major", std::to_string(VersionMajor), object, "major",
+      std::to_string(VersionMajor));
+  Say(section, "GL version minor", std::to_string(VersionMinor), object, "minor",
+      std::to_string(VersionMinor));
+  const std::pair<const char*, const DriverText*> more[] = {{"GL_EXTENSIONS", &Extensions},
+                                                            {"GLU_VERSION", &GLUVersionText},
+                                                            {"GLU_EXTENSIONS", &GLUExtensionsText}};
+  for (const auto& text : more) {
+    Say(section, text.first, Printable(*text.second), object, text.first, JsonString(*text.second));
+  }
+  SayLimits("compatibility", CompatibilityLimits, object);
+}
+
+void SayCore() {
+  const char* const section = "Core profile";
+  const char* const object = "core";
+  if (!Core.tried) {
+    SayJson(object, "", "null");
+    return;
+  }
+  Say(section, "context", YesNo(Core.made), object, "context", JsonBoolean(Core.made));
+  if (!Core.made) {
+    Say(section, "reason", Printable(Core.failure), object, "failure",
+        "{\"reason\": " + JsonString(Core.failure) +
+            ", \"error\": " + std::to_string(Core.failureCode) + "}");
+    SayText(section, "error", std::to_string(Core.failureCode));
+    return;
+  }
+  Say(section, "GL_VERSION", Printable(Core.version), object, "GL_VERSION",
+      JsonString(Core.version));
+  Say(section, "GL_RENDERER", Printable(Core.renderer), object, "GL_RENDERER",
+      JsonString(Core.renderer));
+  Say(section, "GL_SHADING_LANGUAGE_VERSION", Printable(Core.shadingLanguage), object,
+      "GL_SHADING_LANGUAGE_VERSION", JsonString(Core.shadingLanguage));
+  Say(section, "GL version major", std::to_string(Core.major), object, "major",
+      std::to_string(Core.major));
+  Say(section, "GL version minor", std::to_string(Core.minor), object, "minor",
+      std::to_string(Core.minor));
+  Say(section, "GL_CONTEXT_PROFILE_MASK", Format("0x%x", static_cast<unsigned>(Core.profileMask)),
+      object, "profileMask", std::to_string(Core.profileMask));
+  Say(section, "GL_CONTEXT_FLAGS", Format("0x%x", static_cast<unsigned>(Core.flags)), object,
+      "contextFlags", std::to_string(Core.flags));
+  Say(section, "GL_NUM_EXTENSIONS", std::to_string(Core.extensionCount), object, "extensionCount",
+      std::to_string(Core.extensionCount));
+  SayLimits("core", Core.limits, object);
+  SayJson(object, "failure", "null");
+}
+
+void SayEntryPoints() {
+  const char* const section = "Entry points";
+  const char* const object = "entryPoints";
+  SayJson(object, "core[]", "");
+  for (const EntryGroup& group : CoreGroups) {
+    SayGroup(section, group, "set", object, "core[]", "set", "notSet");
+  }
+  if (!InfoContext) {
+    SayJson(object, "extensions", "null");
+    SayJson(object, "extensionsPixelFormat", std::to_string(ExtensionFormat));
+    SayJson(object, "lookUp", "null");
+    SayJson(object, "exported", "null");
+    return;
+  }
+  Say(section, "extensions resolved for pixel format", std::to_string(ExtensionFormat), object,
+      "extensionsPixelFormat", std::to_string(ExtensionFormat));
+  SayGroup(section, ExtensionGroup, "set", object, "extensions", "set", "notSet");
+  SayGroup(section, ReachableGroup, "reachable", object, "lookUp", "reachable", "unreachable");
+  Say(section, std::string("OpenGL 1.2 exported by ") + PairNames[LoadedPair][0],
+      std::to_string(ExportedCount), object, "exported", std::to_string(ExportedCount));
+}
+
+void SayPixelFormats() {
+  const char* const section = "Pixel formats (* chosen)";
+  if (!ListFormats) {
+    SayJson("pixelFormats", "", "null");
+    return;
+  }
+  SayJson("pixelFormats", "[]", "");
+  if (!PixelFormats.empty()) {
+    SayLines(section,
+             "  index draw   gl  gdi double stereo type  colour  r  g  b  a depth stencil accum "
+             "samples srgb palette acceleration\n",
+             "", "", "");
+  }
+  for (const PixelFormat& row : PixelFormats) {
+    const PIXELFORMATDESCRIPTOR& format = row.description;
+    const DWORD flags = format.dwFlags;
+    const std::string line = Format(
+        "%c %5d %-6s %-3s %-3s %-6s %-6s %-5s %6d %2d %2d %2d %2d %5d %7d %5d %7s %-4s %-7s %s\n",
+        row.index == ChosenFormat ? '*' : ' ', row.index, DrawTarget(format),
+        YesNo(flags & PFD_SUPPORT_OPENGL), YesNo(flags & PFD_SUPPORT_GDI),
+        YesNo(flags & PFD_DOUBLEBUFFER), YesNo(flags & PFD_STEREO), PixelType(format),
+        format.cColorBits, format.cRedBits, format.cGreenBits, format.cBlueBits, format.cAlphaBits,
+        format.cDepthBits, format.cStencilBits, format.cAccumBits,
+        Known(row.samples, false).c_str(), Known(row.sRGB, true).c_str(),
+        YesNo(flags & PFD_NEED_PALETTE), Acceleration(format));
+    const auto boolean = [](DWORD value) { return JsonBoolean(value != 0); };
+    const std::string json =
+        "{\"index\": " + std::to_string(row.index) +
+        ", \"chosen\": " + boolean(row.index == ChosenFormat) +
+        ", \"window\": " + boolean(flags & PFD_DRAW_TO_WINDOW) +
+        ", \"bitmap\": " + boolean(flags & PFD_DRAW_TO_BITMAP) +
+        ", \"openGL\": " + boolean(flags & PFD_SUPPORT_OPENGL) +
+        ", \"gdi\": " + boolean(flags & PFD_SUPPORT_GDI) +
+        ", \"doubleBuffer\": " + boolean(flags & PFD_DOUBLEBUFFER) +
+        ", \"stereo\": " + boolean(flags & PFD_STEREO) +
+        ", \"pixelType\": " + JsonString(PixelType(format)) +
+        ", \"colorBits\": " + std::to_string(format.cColorBits) +
+        ", \"redBits\": " + std::to_string(format.cRedBits) +
+        ", \"greenBits\": " + std::to_string(format.cGreenBits) +
+        ", \"blueBits\": " + std::to_string(format.cBlueBits) +
+        ", \"alphaBits\": " + std::to_string(format.cAlphaBits) +
+        ", \"depthBits\": " + std::to_string(format.cDepthBits) +
+        ", \"stencilBits\": " + std::to_string(format.cStencilBits) +
+        ", \"accumBits\": " + std::to_string(format.cAccumBits) +
+        ", \"needsPalette\": " + boolean(flags & PFD_NEED_PALETTE) +
+        ", \"acceleration\": " + JsonString(Acceleration(format)) +
+        ", \"samples\": " + (row.samples < 0 ? "null" : std::to_string(row.samples)) +
+        ", \"sRGB\": " + (row.sRGB < 0 ? "null" : boolean(row.sRGB != 0)) + "}";
+    SayLines(section, line, "pixelFormats", "[]", json);
+  }
+}
+
+void SayExtensionList(const char* section, const char* object, const ExtensionList& list,
+                      bool withText) {
+  if (withText) {
+    Say(section, list.source ? "WGL_EXTENSIONS" : "", Printable(list.text), object, "text",
+        list.source ? JsonString(list.text) : "null");
+  }
+  Say(section, "source", list.source ? list.source : "none", object, "source",
+      JsonText(list.source));
+  SayText(section, "listed", std::to_string(list.listed.size()));
+  if (!withText) {
+    Say(section, list.cut.empty() ? "" : "cut", list.cut, object, "cut",
+        list.cut.empty() ? "null" : JsonString(list.cut));
+  }
+  std::size_t known = 0;
+  for (const ListedExtension& entry : list.listed) {
+    known += entry.known;
+  }
+  SayText(section, "in the registry", std::to_string(known));
+  SayJson(object, "listed[]", "");
+  for (const ListedExtension& entry : list.listed) {
+    const EntryGroup& functions = entry.functions;
+    SayLines(section,
+             entry.known ? GroupLines(functions, "set")
+                         : Printable(entry.name) + ": not in the registry\n",
+             object, "listed[]",
+             "{\"name\": " + JsonString(entry.name) + ", \"inRegistry\": " +
+                 JsonBoolean(entry.known) + ", \"total\": " + std::to_string(functions.total) +
+                 ", \"set\": " + std::to_string(functions.set) +
+                 ", \"notSet\": " + JsonNames(functions.missing) + "}");
+  }
+}
+
+// What LoadGLFunctions made ready: the registry's flags, its versions and the extension lists.
+void SayRegistry() {
+  if (!InfoContext) {
+    for (const char* object : {"context", "versions", "glExtensions", "wglExtensions"}) {
+      SayJson(object, "", "null");
+    }
+    return;
+  }
+  const char* const section = "Context and the registry's flags";
+  Say(section, "GL_SHADING_LANGUAGE_VERSION", Printable(ShadingLanguageVersion), "context",
+      "GL_SHADING_LANGUAGE_VERSION", JsonString(ShadingLanguageVersion));
+  SayFlag(section, "context", "LoadGLFunctions", RegistryLoaded);
+  SayJson("context", "flags.", "");
+  for (const NamedFlag& flag : ContextFlags) {
+    SayFlag(section, "context", flag.name, flag.value);
+    Facts.back().Key = "flags." + flag.name;
+  }
+  SayJson("versions", "[]", "");
+  for (const EntryGroup& group : VersionGroups) {
+    SayGroup("Versions", group, "set", "versions", "[]", "set", "notSet");
+  }
+  SayExtensionList("GL extensions", "glExtensions", GLExtensionList, false);
+  SayExtensionList("WGL extensions", "wglExtensions", WGLExtensionList, true);
+}
+
+// Every fact, in the order both forms give them.
+void SayAll() {
+  SayLibraries();
+  SayDisplay();
+  SayImplementation();
+  SayCore();
+  for (const Flag& flag : Flags) {
+    SayFlag("The first context's flags", "flags", flag.name, flag.value);
+  }
+  SayEntryPoints();
+  SayPixelFormats();
+  SayRegistry();
+  SayJson("exitCode", "", std::to_string(ExitStatus));
+  SayJson("error", "", ExitMessage.empty() ? "null" : JsonString(ExitMessage));
+}
+
+void PrintText() {
+  const std::string* section = nullptr;
+  for (const Fact& fact : Facts) {
+    if (fact.Section.empty() || (fact.Form != OwnLines && fact.Label.empty())) {
+      continue;
+    }
+    if (!section || *section != fact.Section) {
+      std::printf("%s== %s\n", section ? "\n" : "", fact.Section.c_str());
+      section = &fact.Section;
+    }
+    if (fact.Form == OwnLines) {
+      std::fputs(fact.Text.c_str(), stdout);
     } else {
-      json += "[";
-      for (std::size_t at = 0; at < values.size(); ++at) {
-        json += (at ? ", " : "") + std::to_string(values[at]);
-      }
-      json += "]";
+      std::printf("%s%s%s\n", fact.Label.c_str(), fact.Form == Worded ? " " : ": ",
+                  fact.Text.c_str());
     }
   }
-  return json + "}";
 }
 
-std::string JsonExtensionList(const ExtensionList& list, bool withText) {
-  std::string json = "{\"source\": " + (list.source ? JsonString(list.source) : "null");
-  if (withText) {
-    json += ", \"text\": " + (list.source ? JsonString(list.text) : "null");
-  } else {
-    json += ", \"cut\": " + (list.cut.empty() ? "null" : JsonString(list.cut));
+// The facts at [at, end) of one JSON object, as its members; a run of elements of one array, or
+// of members of one inner object, becomes that array or object.
+std::string JsonMembers(const std::vector<const Fact*>& facts, std::size_t at, std::size_t end,
+                        const std::string& indent) {
+  std::string json;
+  while (at < end) {
+    const std::string& key = facts[at]->Key;
+    const std::size_t mark = key.find_first_of(".[");
+    if (mark == std::string::npos) {
+      json += (json.empty() ? "" : ",") + indent + JsonString(key) + ": " + facts[at]->Json;
+      ++at;
+      continue;
+    }
+    const std::string name = key.substr(0, mark);
+    const bool array = key[mark] == '[';
+    std::string inner;
+    for (; at < end && facts[at]->Key.compare(0, mark + 1, key, 0, mark + 1) == 0; ++at) {
+      if (array && !facts[at]->Json.empty()) {
+        inner += (inner.empty() ? "" : ",") + indent + "  " + facts[at]->Json;
+      } else if (!array && facts[at]->Key.size() > mark + 1) {
+        inner += std::string(inner.empty() ? "" : ", ") +
+                 JsonString(facts[at]->Key.substr(mark + 1)) + ": " + facts[at]->Json;
+      }
+    }
+    const std::string value = array ? "[" + inner + "]" : "{" + inner + "}";
+    json += (json.empty() ? "" : ",") +
+            (name.empty() ? value : indent + JsonString(name) + ": " + value);
   }
-  json += ", \"listed\": [";
-  for (std::size_t index = 0; index < list.listed.size(); ++index) {
-    const ListedExtension& entry = list.listed[index];
-    const EntryGroup& functions = entry.functions;
-    json +=
-        std::string(index ? "," : "") + "\n      {\"name\": " + JsonString(entry.name) +
-        ", \"inRegistry\": " + (entry.index != OpenGL::RegistryExtensionCount ? "true" : "false") +
-        ", \"total\": " + std::to_string(functions.total) +
-        ", \"set\": " + std::to_string(functions.set) +
-        ", \"notSet\": " + JsonNames(functions.missing) + "}";
-  }
-  return json + "]}";
-}
-
-std::string RegistryJson() {
-  if (!InfoContext) {
-    return "  \"context\": null,\n  \"versions\": null,\n  \"glExtensions\": null,\n"
-           "  \"wglExtensions\": null,\n";
-  }
-  std::string json =
-      "  \"context\": {\"GL_SHADING_LANGUAGE_VERSION\": " + JsonString(ShadingLanguageVersion) +
-      ", \"LoadGLFunctions\": " + (RegistryLoaded ? "true" : "false") + ", \"flags\": {";
-  for (std::size_t index = 0; index < ContextFlags.size(); ++index) {
-    json += std::string(index ? ", " : "") + JsonString(ContextFlags[index].name) + ": " +
-            (ContextFlags[index].value ? "true" : "false");
-  }
-  json += "}},\n  \"versions\": [";
-  for (std::size_t index = 0; index < VersionGroups.size(); ++index) {
-    json +=
-        std::string(index ? "," : "") + "\n    " + JsonGroup(VersionGroups[index], "set", "notSet");
-  }
-  json += "],\n  \"glExtensions\": " + JsonExtensionList(GLExtensionList, false) +
-          ",\n  \"wglExtensions\": " + JsonExtensionList(WGLExtensionList, true) + ",\n";
   return json;
 }
 
 void PrintJson() {
-  std::string json = "{\n  \"libraries\": {\n    \"loaded\": ";
-  if (LoadedPair >= 0) {
-    json += "[" + JsonPath(PairNames[LoadedPair][0], GLLibraryPath) + ", " +
-            JsonPath(PairNames[LoadedPair][1], GLULibraryPath) + "]";
-  } else {
-    json += "null";
-  }
-  json += ",\n    \"failures\": [";
-  for (std::size_t index = 0; index < LoadFailures.size(); ++index) {
-    const LoadFailure& failure = LoadFailures[index];
-    json += std::string(index ? "," : "") + "\n      {\"pair\": [" +
-            JsonString(PairNames[failure.pair][0]) + ", " + JsonString(PairNames[failure.pair][1]) +
-            "], \"reason\": " + JsonString(failure.reason) +
-            ", \"error\": " + std::to_string(failure.error) + "}";
-  }
-  json += "]\n  },\n";
-
-  json += "  \"display\": {\"bitsPerPixel\": " + std::to_string(BitsPerPixel) +
-          ", \"pixelFormats\": " + std::to_string(FormatCount) + ", \"openGLPixelFormats\": " +
-          (OpenGLFormatCount >= 0 ? std::to_string(OpenGLFormatCount) : std::string("null")) +
-          ", \"pixelFormatsNotRead\": " + std::to_string(FormatsNotListed) +
-          ", \"chosenPixelFormat\": " + std::to_string(ChosenFormat) +
-          ", \"context\": " + (InfoContext ? "true" : "false") +
-          ", \"windowProblem\": " + (WindowProblem.empty() ? "null" : JsonString(WindowProblem)) +
-          ", \"contextFailure\": " +
-          (ContextFailed ? "{\"step\": " + (ContextStep ? JsonString(ContextStep) : "null") +
-                               ", \"error\": " + std::to_string(ContextError) +
-                               ", \"message\": " + JsonString(ContextFailure()) +
-                               ", \"reason\": " + JsonString(ContextReason) + "}"
-                         : std::string("null")) +
-          "},\n";
-
-  json += "  \"implementation\": ";
-  if (InfoContext) {
-    json += "{\n    \"GL_VENDOR\": " + JsonString(Vendor) +
-            ",\n    \"GL_RENDERER\": " + JsonString(Renderer) +
-            ",\n    \"GL_VERSION\": " + JsonString(Version) +
-            ",\n    \"major\": " + std::to_string(VersionMajor) +
-            ",\n    \"minor\": " + std::to_string(VersionMinor) +
-            ",\n    \"GL_EXTENSIONS\": " + JsonString(Extensions) +
-            ",\n    \"GLU_VERSION\": " + JsonString(GLUVersionText) +
-            ",\n    \"GLU_EXTENSIONS\": " + JsonString(GLUExtensionsText) +
-            ",\n    \"limits\": " + JsonLimits(CompatibilityLimits) + "\n  },\n";
-  } else {
-    json += "null,\n";
-  }
-
-  json += "  \"core\": ";
-  if (!Core.tried) {
-    json += "null,\n";
-  } else if (Core.made) {
-    json += "{\"context\": true, \"GL_VERSION\": " + JsonString(Core.version) +
-            ", \"GL_RENDERER\": " + JsonString(Core.renderer) +
-            ", \"GL_SHADING_LANGUAGE_VERSION\": " + JsonString(Core.shadingLanguage) +
-            ", \"major\": " + std::to_string(Core.major) +
-            ", \"minor\": " + std::to_string(Core.minor) +
-            ", \"profileMask\": " + std::to_string(Core.profileMask) +
-            ", \"contextFlags\": " + std::to_string(Core.flags) +
-            ", \"extensionCount\": " + std::to_string(Core.extensionCount) +
-            ", \"limits\": " + JsonLimits(Core.limits) + ", \"failure\": null},\n";
-  } else {
-    json += "{\"context\": false, \"failure\": {\"reason\": " + JsonString(Core.failure) +
-            ", \"error\": " + std::to_string(Core.failureCode) + "}},\n";
-  }
-
-  json += "  \"flags\": {";
-  for (std::size_t index = 0; index < Flags.size(); ++index) {
-    json += std::string(index ? "," : "") + "\n    " + JsonString(Flags[index].name) + ": " +
-            (Flags[index].value ? "true" : "false");
-  }
-  json += "\n  },\n";
-
-  json += "  \"entryPoints\": {\n    \"core\": [";
-  for (std::size_t index = 0; index < CoreGroups.size(); ++index) {
-    json +=
-        std::string(index ? "," : "") + "\n      " + JsonGroup(CoreGroups[index], "set", "notSet");
-  }
-  json += "],\n    \"extensions\": ";
-  json += InfoContext ? JsonGroup(ExtensionGroup, "set", "notSet") : "null";
-  json += ",\n    \"extensionsPixelFormat\": " + std::to_string(ExtensionFormat);
-  json += ",\n    \"lookUp\": ";
-  json += InfoContext ? JsonGroup(ReachableGroup, "reachable", "unreachable") : "null";
-  json +=
-      ",\n    \"exported\": " + (InfoContext ? std::to_string(ExportedCount) : "null") + "\n  },\n";
-
-  json += "  \"pixelFormats\": ";
-  if (ListFormats) {
-    json += "[";
-    bool first = true;
-    for (const PixelFormat& row : PixelFormats) {
-      const PIXELFORMATDESCRIPTOR& format = row.description;
-      const int index = row.index;
-      const auto boolean = [](DWORD value) { return std::string(value ? "true" : "false"); };
-      json += std::string(first ? "" : ",") + "\n    {\"index\": " + std::to_string(index) +
-              ", \"chosen\": " + boolean(index == ChosenFormat) +
-              ", \"window\": " + boolean(format.dwFlags & PFD_DRAW_TO_WINDOW) +
-              ", \"bitmap\": " + boolean(format.dwFlags & PFD_DRAW_TO_BITMAP) +
-              ", \"openGL\": " + boolean(format.dwFlags & PFD_SUPPORT_OPENGL) +
-              ", \"gdi\": " + boolean(format.dwFlags & PFD_SUPPORT_GDI) +
-              ", \"doubleBuffer\": " + boolean(format.dwFlags & PFD_DOUBLEBUFFER) +
-              ", \"stereo\": " + boolean(format.dwFlags & PFD_STEREO) +
-              ", \"pixelType\": " + JsonString(PixelType(format)) +
-              ", \"colorBits\": " + std::to_string(format.cColorBits) +
-              ", \"redBits\": " + std::to_string(format.cRedBits) +
-              ", \"greenBits\": " + std::to_string(format.cGreenBits) +
-              ", \"blueBits\": " + std::to_string(format.cBlueBits) +
-              ", \"alphaBits\": " + std::to_string(format.cAlphaBits) +
-              ", \"depthBits\": " + std::to_string(format.cDepthBits) +
-              ", \"stencilBits\": " + std::to_string(format.cStencilBits) +
-              ", \"accumBits\": " + std::to_string(format.cAccumBits) +
-              ", \"needsPalette\": " + boolean(format.dwFlags & PFD_NEED_PALETTE) +
-              ", \"acceleration\": " + JsonString(Acceleration(format)) +
-              ", \"samples\": " + (row.samples < 0 ? "null" : std::to_string(row.samples)) +
-              ", \"sRGB\": " + (row.sRGB < 0 ? "null" : boolean(row.sRGB != 0)) + "}";
-      first = false;
+  std::vector<std::string> objects;
+  std::vector<std::vector<const Fact*>> members;
+  for (const Fact& fact : Facts) {
+    if (fact.Object.empty()) {
+      continue;
     }
-    json += "]";
-  } else {
-    json += "null";
+    const auto found = std::find(objects.begin(), objects.end(), fact.Object);
+    if (found == objects.end()) {
+      objects.push_back(fact.Object);
+      members.emplace_back();
+    }
+    members[static_cast<std::size_t>(std::find(objects.begin(), objects.end(), fact.Object) -
+                                     objects.begin())]
+        .push_back(&fact);
   }
-  json += ",\n" + RegistryJson();
-  json += "  \"exitCode\": " + std::to_string(ExitStatus) +
-          ",\n  \"error\": " + (ExitMessage.empty() ? "null" : JsonString(ExitMessage)) + "\n}\n";
-  std::fputs(json.c_str(), stdout);
+  std::string json = "{";
+  for (std::size_t index = 0; index < objects.size(); ++index) {
+    const std::vector<const Fact*>& facts = members[index];
+    std::string value;
+    if (facts.size() == 1 && facts[0]->Key.empty()) {
+      value = facts[0]->Json;
+    } else if (facts[0]->Key == "[]") {
+      value = JsonMembers(facts, 0, facts.size(), "\n    ");
+    } else {
+      value = "{" + JsonMembers(facts, 0, facts.size(), "\n    ") + "\n  }";
+    }
+    json += std::string(index ? "," : "") + "\n  " + JsonString(objects[index]) + ": " + value;
+  }
+  std::fputs((json + "\n}\n").c_str(), stdout);
 }
 
 // With --json even a wrong option is answered by a document, with nothing learnt.
 void PrintJsonUsageError(const std::string& error) {
-  std::string json = "{\n";
-  for (const char* key :
+  for (const char* object :
        {"libraries", "display", "implementation", "core", "flags", "entryPoints", "pixelFormats"}) {
-    json += "  \"" + std::string(key) + "\": null,\n";
+    SayJson(object, "", "null");
   }
-  json += "  \"exitCode\": " + std::to_string(ExitUsage) + ",\n  \"error\": " + JsonString(error) +
-          "\n}\n";
-  std::fputs(json.c_str(), stdout);
+  SayJson("exitCode", "", std::to_string(ExitUsage));
+  SayJson("error", "", JsonString(error));
+  PrintJson();
 }
 
 // Flushes standard output; when it or an earlier write to it failed, says so on standard error
@@ -1281,6 +1348,7 @@ int main(int argc, char** argv) {
   }
   DecideExit();
   errno = 0;
+  SayAll();
   if (JsonOutput) {
     PrintJson();
   } else {

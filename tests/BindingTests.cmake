@@ -5,7 +5,7 @@ quendril_test(
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
           BindingTestHeaderOrder.cpp BindingTestLookUp.cpp BindingTestRegistry.cpp
           BindingTestThreads.cpp BindingTestContextRequests.cpp BindingTestProgramNames.cpp
-          BindingTestActivation.cpp
+          BindingTestActivation.cpp BindingTestRegistryView.cpp
   LIBRARIES QuendrilGL::OpenGL PerNameScan gdi32 user32)
 target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 add_dependencies(BindingTest BindingFixtures)

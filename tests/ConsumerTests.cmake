@@ -29,6 +29,10 @@ if(QUENDRILGL_INSTALL)
   quendril_add_test(Consumer.SharedRuntime
     COMMAND ${consumer_driver} -DSTEP=SharedRuntime ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 600)
+  # The information program on the installed headers alone.
+  quendril_add_test(Consumer.Info
+    COMMAND ${consumer_driver} -DSTEP=Info ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
   quendril_add_test(Consumer.OtherMajorRefused
     COMMAND ${consumer_driver} -DSTEP=OtherMajor ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)

@@ -2,7 +2,7 @@
 # harmless, and before them they are refused with a message that says why (a refusal is the
 # preprocessor's, so preprocessing alone shows it).
 set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h
-                   GLRegistryFlags.h OpenGLProgram.h)
+                   GLRegistryFlags.h OpenGLProgram.h RegistryView.h)
 set(header_sources headers/HarmlessAfter.cpp ported/NamesAreVariables.cpp)
 foreach(header IN LISTS public_headers)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/headers/Alone_${header}.cpp)

@@ -140,7 +140,7 @@ def facts(lines):
 
 
 def text_flags(text):
-    lines = sections(text).get("Flags", [])
+    lines = sections(text).get("The first context's flags", [])
     flags = []
     for line in lines:
         match = re.fullmatch(r"(\w+) (yes|no)", line)
@@ -243,7 +243,7 @@ def listed_extensions(lines):
 
 def check_context_section(found, numbers):
     """The Context section's flags: the version flags follow the version's numbers."""
-    lines = found["Context"]
+    lines = found["Context and the registry's flags"]
     flags = {}
     for line in lines[1:]:
         match = re.fullmatch(r"(\w+) (yes|no)", line)
@@ -571,7 +571,8 @@ def case_options(options):
                "%s: exit %d, stderr %r" % (arguments, code, err))
         expect(("Exit codes:" in out) == (wanted_code == 0), "%s: stdout %r" % (arguments, out))
     code, out, _ = run_tool(options, ["--no-formats"])
-    expect(code == 0 and "Flags" in sections(out) and "Pixel formats (* chosen)" not in out,
+    expect(code == 0 and "The first context's flags" in sections(out)
+           and "Pixel formats (* chosen)" not in out,
            "--no-formats still prints the table")
 
 

@@ -338,6 +338,51 @@ TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsIt
   EXPECT_FALSE(GL_NV_command_list);
 }
 
+TEST_F(RealContext, TheRegistryViewAgreesWithWhatLoadGLFunctionsSet) {
+  Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
+  ASSERT_NE(nullptr, Context);
+  ActivateGLContext(DC, Context);
+  ASSERT_TRUE(LoadGLFunctions());
+
+  int major = 0;
+  int minor = 0;
+  ASSERT_TRUE(CurrentGLVersion(major, minor));
+  int parsedMajor = 0;
+  int parsedMinor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), parsedMajor, parsedMinor);
+  EXPECT_EQ(parsedMajor, major);
+  EXPECT_EQ(parsedMinor, minor);
+  for (unsigned command = 0; command < RegistryCommandCount; ++command) {
+    PROC value = nullptr;
+    std::memcpy(&value, RegistryCommandSlots[command], sizeof value);
+    EXPECT_EQ(value != nullptr, GLCommandSet(RegistryCommandNames[command]))
+        << RegistryCommandNames[command];
+  }
+  unsigned listed = 0;
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    const bool lists = CurrentContextListsExtension(RegistryExtensionNames[index]);
+    listed += lists;
+    if (!RegistryExtensionIsHandFlag[index]) {
+      EXPECT_EQ(*RegistryExtensionFlags[index], lists) << RegistryExtensionNames[index];
+    }
+  }
+  EXPECT_GT(listed, 200u);
+  const char* source = nullptr;
+  int count = 0;
+  int missing = 0;
+  const char* names = CurrentGLExtensionNames(source, count, missing);
+  ASSERT_NE(nullptr, names);
+  EXPECT_STREQ("glGetStringi", source);
+  EXPECT_EQ(-1, missing);
+  EXPECT_EQ(static_cast<std::size_t>(count),
+            Words(reinterpret_cast<const unsigned char*>(names)).size());
+  const char* wglSource = nullptr;
+  const char* wglNames = CurrentWGLExtensionNames(wglSource);
+  EXPECT_STREQ("wglGetExtensionsStringARB", wglSource);
+  EXPECT_EQ(
+      1u, Words(reinterpret_cast<const unsigned char*>(wglNames)).count("WGL_ARB_create_context"));
+}
+
 TEST_F(RealContext, LoadGLFunctionsOnACoreContextRecordsItsProfileAndLeavesWhatCoreRemoved) {
   Context = CreateGLContext(DC, DoubleBuffered, 0, 0);
   ASSERT_NE(nullptr, Context);

@@ -9,6 +9,8 @@
 #              alone, without its CMake files
 #   SharedRuntime   the consumer both ways with QUENDRILGL_STATIC_RUNTIME OFF: it must then
 #              import MinGW's runtime DLLs, which the other steps' programs must not
+#   Info       the information program built from a copy of its source against the package
+#              alone, and run
 # Run with cmake -P; the build's generator, toolchain file, compilers and flags come in as -D.
 cmake_policy(VERSION 3.21)
 
@@ -103,6 +105,7 @@ if(STEP STREQUAL "Install")
                         include/QuendrilGL/OpenGL.h include/QuendrilGL/GLDefinitions.h
                         include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h
                         include/QuendrilGL/GLRegistry.h include/QuendrilGL/GLRegistryFlags.h
+                        include/QuendrilGL/RegistryView.h
                         lib/cmake/QuendrilGL/toolchains/x86_64-w64-mingw32.cmake
                         lib/cmake/QuendrilGL/toolchains/i686-w64-mingw32-clang.cmake
                         lib/cmake/QuendrilGL/toolchains/clang-mingw-w64.cmake)
@@ -208,6 +211,32 @@ elseif(STEP STREQUAL "SharedRuntime")
                           "MinGW's runtime linked in; it imports only: ${imports}")
     endif()
   endforeach()
+
+elseif(STEP STREQUAL "Info")
+  get_filename_component(toolchain_name "${TOOLCHAIN_FILE}" NAME)
+  set(TOOLCHAIN_FILE ${package}/lib/cmake/QuendrilGL/toolchains/${toolchain_name})
+  # A copy in a folder of its own: a quoted include finds nothing of the project's tree.
+  set(copy ${WORK}/info-source)
+  file(REMOVE_RECURSE ${copy})
+  file(COPY ${SOURCE_DIR}/info/QuendrilGLInfo.cpp DESTINATION ${copy})
+  Configure(${SOURCE_DIR}/tests/consumer/Info ${WORK}/info -DCMAKE_PREFIX_PATH=${package}
+            -DINFO_SOURCE=${copy}/QuendrilGLInfo.cpp)
+  if(NOT configured EQUAL 0)
+    message(FATAL_ERROR "The information program did not configure against the package:\n"
+                        "${output}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/info ${config_option}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE text)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The information program did not build against the package:\n${text}")
+  endif()
+  file(GLOB_RECURSE built ${WORK}/info/QuendrilGLInfo.exe)
+  execute_process(COMMAND ${EMULATOR} ${built} --no-formats RESULT_VARIABLE result
+                  OUTPUT_VARIABLE text ERROR_VARIABLE errors TIMEOUT 120)
+  if(NOT result EQUAL 0 OR NOT text MATCHES "== The first context's flags"
+     OR NOT text MATCHES "GL_EXTENSIONS: GL_")
+    message(FATAL_ERROR "The information program ended with ${result}:\n${text}${errors}")
+  endif()
 
 else()
   message(FATAL_ERROR "Unknown step: ${STEP}")

@@ -65,6 +65,7 @@
 #include "EntryPoints.h"
 #include "GLRegistry.h"
 #include "Properties.h"
+#include "RegistryView.h"
 
 namespace OpenGL {
 

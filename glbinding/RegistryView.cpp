@@ -1,0 +1,214 @@
+#include "RegistryView.h"
+
+#include "LayerShared.h"
+#include "RegistryTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace OpenGL::Internal {
+
+static_assert(MostGLExtensionNames == ExtensionNameLimit, "two limits of the extension names");
+
+namespace {
+
+// The text CurrentGLExtensionNames answers with, per thread.
+thread_local std::string GLExtensionNames;
+
+unsigned ExtensionAt(const char* name) {
+  return name ? RegistryExtensionIndex(name, std::strlen(name)) : RegistryExtensionCount;
+}
+
+bool ContextCurrent() {
+  return GLLibraryHandle && wglGetCurrentContext && glGetString && wglGetCurrentContext();
+}
+
+int CurrentMajorVersion() {
+  int major = 0;
+  int minor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  return major;
+}
+
+// The rule of LoadGLFunctions: name by name from 3.0, else the one text.
+void ReadGLExtensionNames(std::string& names, const char*& source, int& driverCount,
+                          int& missingAt) {
+  names.clear();
+  driverCount = -1;
+  missingAt = -1;
+  const auto getStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  if (CurrentMajorVersion() >= 3 && getStringi && glGetIntegerv) {
+    source = "glGetStringi";
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    driverCount = count;
+    const GLint end = std::min(count, ExtensionNameLimit);
+    for (GLint index = 0; index < end; ++index) {
+      const GLubyte* name = getStringi(GL_EXTENSIONS, static_cast<GLuint>(index));
+      if (!name) {
+        missingAt = index;
+        return;
+      }
+      names += (index ? " " : "") + DriverText(name);
+    }
+    return;
+  }
+  source = "GL_EXTENSIONS";
+  names = DriverText(glGetString(GL_EXTENSIONS));
+}
+
+// Command `at` of group `group` of a table of lists, or null past the group's end.
+const unsigned short* Commands(const unsigned short* commands, const unsigned short* first,
+                               unsigned group, unsigned at) {
+  return at < unsigned(first[group + 1] - first[group]) ? commands + first[group] + at : nullptr;
+}
+
+} // namespace
+
+} // namespace OpenGL::Internal
+
+namespace OpenGL {
+
+using namespace Internal;
+
+unsigned KnownGLVersionCount() {
+  return RegistryVersionCount;
+}
+
+bool KnownGLVersion(unsigned version, int& major, int& minor) {
+  const bool known = version < RegistryVersionCount;
+  major = known ? RegistryVersionNumbers[version][0] : 0;
+  minor = known ? RegistryVersionNumbers[version][1] : 0;
+  return known;
+}
+
+bool KnownGLVersionFlag(unsigned version) {
+  if (version >= RegistryVersionCount) {
+    return false;
+  }
+  if (const bool* flag = RegistryVersionFlags[version]) {
+    return *flag;
+  }
+  // NOTE: the versions whose flags QueryImplementationProperties keeps, 1.0 to 1.2.
+  const bool* const firstContextFlags[] = {&GLVersion_1_0, &GLVersion_1_1, &GLVersion_1_2};
+  const unsigned minor = RegistryVersionNumbers[version][1];
+  return RegistryVersionNumbers[version][0] == 1 && minor < 3 && *firstContextFlags[minor];
+}
+
+unsigned GLVersionCommandCount(unsigned version) {
+  return version < RegistryVersionCount ? unsigned(RegistryVersionCommandsFirst[version + 1] -
+                                                   RegistryVersionCommandsFirst[version])
+                                        : 0;
+}
+
+const char* GLVersionCommandName(unsigned version, unsigned at) {
+  const unsigned short* command =
+      version < RegistryVersionCount
+          ? Commands(RegistryVersionCommands, RegistryVersionCommandsFirst, version, at)
+          : nullptr;
+  return command ? RegistryCommandNames[*command] : nullptr;
+}
+
+unsigned KnownGLExtensionCount() {
+  return RegistryGLExtensionCount;
+}
+
+const char* KnownGLExtensionName(unsigned extension) {
+  return extension < RegistryGLExtensionCount ? RegistryExtensionNames[extension] : nullptr;
+}
+
+unsigned KnownWGLExtensionCount() {
+  return RegistryExtensionCount - RegistryGLExtensionCount;
+}
+
+const char* KnownWGLExtensionName(unsigned extension) {
+  return extension < KnownWGLExtensionCount()
+             ? RegistryExtensionNames[RegistryGLExtensionCount + extension]
+             : nullptr;
+}
+
+bool KnownExtension(const char* name) {
+  return ExtensionAt(name) != RegistryExtensionCount;
+}
+
+unsigned ExtensionCommandCount(const char* extension) {
+  const unsigned index = ExtensionAt(extension);
+  return index != RegistryExtensionCount ? unsigned(RegistryExtensionCommandsFirst[index + 1] -
+                                                    RegistryExtensionCommandsFirst[index])
+                                         : 0;
+}
+
+const char* ExtensionCommandName(const char* extension, unsigned at) {
+  const unsigned index = ExtensionAt(extension);
+  const unsigned short* command =
+      index != RegistryExtensionCount
+          ? Commands(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, at)
+          : nullptr;
+  return command ? RegistryCommandNames[*command] : nullptr;
+}
+
+bool GLCommandSet(const char* command) {
+  if (!command) {
+    return false;
+  }
+  const char* const* end = RegistryCommandNames + RegistryCommandCount;
+  const char* const* found =
+      std::lower_bound(RegistryCommandNames, end, command, [](const char* left, const char* right) {
+        return std::strcmp(left, right) < 0;
+      });
+  if (found == end || std::strcmp(*found, command) != 0) {
+    return false;
+  }
+  // NOTE: every variable is a function pointer of PROC's size and representation.
+  PROC address = nullptr;
+  std::memcpy(&address, RegistryCommandSlots[found - RegistryCommandNames], sizeof address);
+  return address != nullptr;
+}
+
+bool CurrentGLVersion(int& major, int& minor) {
+  major = 0;
+  minor = 0;
+  if (ContextCurrent()) {
+    ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  }
+  return major != 0 || minor != 0;
+}
+
+bool CurrentContextListsExtension(const char* name) {
+  const unsigned index = ExtensionAt(name);
+  if (index == RegistryExtensionCount || !ContextCurrent()) {
+    return false;
+  }
+  std::string names;
+  if (index < RegistryGLExtensionCount) {
+    const char* source = nullptr;
+    int driverCount = 0;
+    int missingAt = 0;
+    ReadGLExtensionNames(names, source, driverCount, missingAt);
+  } else if (const char* list = CurrentWGLExtensionList()) {
+    names = list;
+  }
+  const std::unique_ptr<bool[]> listed(new bool[RegistryExtensionCount]());
+  RecordRegistryExtensions(names.data(), names.size(), index, index + 1, listed.get());
+  return listed[index];
+}
+
+const char* CurrentGLExtensionNames(const char*& source, int& driverCount, int& missingAt) {
+  source = nullptr;
+  driverCount = -1;
+  missingAt = -1;
+  if (!ContextCurrent()) {
+    return nullptr;
+  }
+  ReadGLExtensionNames(GLExtensionNames, source, driverCount, missingAt);
+  return GLExtensionNames.c_str();
+}
+
+const char* CurrentWGLExtensionNames(const char*& source) {
+  source = nullptr;
+  return ContextCurrent() ? CurrentWGLExtensionList(&source) : nullptr;
+}
+
+} // namespace OpenGL
