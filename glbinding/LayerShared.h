@@ -65,7 +65,7 @@ void NotePaletteContext(HDC dc, HGLRC context);
 
 // The most extension names read from a context's GL_NUM_EXTENSIONS: more than any driver lists,
 // so that a driver's wrong count cannot make a read endless.
-constexpr GLint ExtensionNameLimit = 16384;
+constexpr GLint ExtensionNameLimit = MostGLExtensionNames;
 
 // Keeps the kind, the text and the code (the failing call's, 0 for none) as the calling
 // thread's last failure, which LastGLFailure reads. Always false, for

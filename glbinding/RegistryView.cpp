@@ -10,8 +10,6 @@
 
 namespace OpenGL::Internal {
 
-static_assert(MostGLExtensionNames == ExtensionNameLimit, "two limits of the extension names");
-
 namespace {
 
 // The text CurrentGLExtensionNames answers with, per thread.
