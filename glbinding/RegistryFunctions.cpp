@@ -1,3 +1,4 @@
+#include "ContextTables.h"
 #include "LayerShared.h"
 #include "RegistryTables.h"
 
@@ -59,9 +60,54 @@ unsigned short* WantedCommands = nullptr;
 bool* WantedHand = nullptr;
 unsigned WantedCount = 0;
 
+// The functions that read the extension lists, looked up before the choosing, and what this run
+// got: the registry loop takes that answer instead of asking for the same name again.
+const char* const ListReaderNames[] = {"glGetStringi", "wglGetExtensionsStringARB",
+                                       "wglGetExtensionsStringEXT"};
+constexpr unsigned ListReaderCount = 3;
+unsigned ListReaderCommands[ListReaderCount] = {};
+PROC ListReaderAnswers[ListReaderCount] = {};
+bool ListReaderAsked[ListReaderCount] = {};
+
+unsigned CommandIndex(const char* name) {
+  const char* const* const end = RegistryCommandNames + RegistryCommandCount;
+  const char* const* found =
+      std::lower_bound(RegistryCommandNames, end, name, [](const char* entry, const char* wanted) {
+        return std::strcmp(entry, wanted) < 0;
+      });
+  return found != end && std::strcmp(*found, name) == 0
+             ? static_cast<unsigned>(found - RegistryCommandNames)
+             : RegistryCommandCount;
+}
+
+PROC LookUpListReader(unsigned reader) {
+  const PROC address = LookUpGLFunction(ListReaderNames[reader]);
+  ListReaderAnswers[reader] = address;
+  ListReaderAsked[reader] = true;
+  return address;
+}
+
+template <typename Function>
+Function ListReader(unsigned reader) {
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpListReader(reader)));
+}
+
+// The rule of LookUpGLFunction for a wanted command, unless this run asked for it already.
+PROC AnswerFor(unsigned index, const char* name) {
+  for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
+    if (ListReaderCommands[reader] == index && ListReaderAsked[reader]) {
+      return ListReaderAnswers[reader];
+    }
+  }
+  return ResolveGLFunction(name);
+}
+
 void GatherRegistryState() {
   if (Settled) {
     return;
+  }
+  for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
+    ListReaderCommands[reader] = CommandIndex(ListReaderNames[reader]);
   }
   Settled = new bool[RegistryCommandCount]();
   Listed = new bool[RegistryExtensionCount]();
@@ -137,8 +183,8 @@ void Want(unsigned index) {
 // available never finds it null in between.
 void LookUpWanted() {
   for (unsigned at = 0; at < WantedCount; ++at) {
-    const PROC address = ResolveGLFunction(WantedNames[at]);
     const unsigned index = WantedCommands[at];
+    const PROC address = AnswerFor(index, WantedNames[at]);
     if (!WantedHand[at]) {
       StoreAt(WantedSlots[at], address);
     } else if (address) {
@@ -209,14 +255,9 @@ std::size_t TextLength(const char* text) {
   return static_cast<std::size_t>(end - text);
 }
 
-template <typename Function>
-Function LookUp(const char* name) {
-  return LookUpGLFunction<Function>(name);
-}
-
 // Empty when the whole list was read; else what was cut and why.
 std::string RecordGLExtensions(int major) {
-  const auto getStringi = LookUp<PFNGLGETSTRINGIPROC>("glGetStringi");
+  const auto getStringi = ListReader<PFNGLGETSTRINGIPROC>(0);
   // NOTE: from 3.0 the list is read name by name; a core context has no GL_EXTENSIONS text.
   if (major >= 3 && getStringi && glGetIntegerv) {
     GLint count = 0;
@@ -285,11 +326,11 @@ void SetContextKind(GLint flags, GLint mask) {
 
 const char* CurrentWGLExtensionList() {
   const char* list = nullptr;
-  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
+  if (const auto arb = ListReader<PFNWGLGETEXTENSIONSSTRINGARBPROC>(1)) {
     list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
   }
   if (!list) {
-    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
+    if (const auto ext = ListReader<PFNWGLGETEXTENSIONSSTRINGEXTPROC>(2)) {
       list = ext();
     }
   }
@@ -304,7 +345,8 @@ bool LoadGLFunctions() {
     ResetRegistryState();
     return RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
   }
-  if (!wglGetCurrentContext()) {
+  const HGLRC current = wglGetCurrentContext();
+  if (!current) {
     ResetRegistryState();
     return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
@@ -313,6 +355,7 @@ bool LoadGLFunctions() {
   ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
   std::fill_n(Listed, RegistryExtensionCount, false);
   std::fill_n(Settled, RegistryCommandCount, false);
+  std::fill_n(ListReaderAsked, ListReaderCount, false);
   WantedCount = 0;
   const std::string cut = RecordGLExtensions(major);
   RecordWGLExtensions();
@@ -355,6 +398,7 @@ bool LoadGLFunctions() {
   if (!cut.empty()) {
     RecordGLFailure(ExtensionListCut, cut, 0);
   }
+  Internal::RefreshContextTable(current);
   return true;
 }
 
@@ -386,6 +430,7 @@ bool RegistryFilledVariable(const void* variable) {
 
 void ResetRegistryFunctions() {
   ResetRegistryState();
+  Internal::ForgetContextTables();
   RegistryRequested = false;
 }
 
@@ -396,5 +441,167 @@ bool RegistryFunctionsRequested() {
 void RequestRegistryFunctions() {
   RegistryRequested = true;
 }
+
+namespace Internal {
+
+namespace {
+
+// Each kind's table: the commands its run chose, in index order, what each looked-up one was
+// answered (AnswerKnown false where its variable was left as it was), the extensions listed, the
+// kind itself and what was said of a list that was cut. Made on first use and never freed.
+PROC* TableAnswers[ContextTableLimit] = {};
+bool* TableAnswerKnown[ContextTableLimit] = {};
+unsigned short* TableChosen[ContextTableLimit] = {};
+unsigned TableChosenCount[ContextTableLimit] = {};
+bool* TableListed[ContextTableLimit] = {};
+std::string* TableCut[ContextTableLimit] = {};
+int TableKind[ContextTableLimit][4] = {};
+
+void WriteIfChanged(void* slot, PROC address) {
+  PROC value = nullptr;
+  std::memcpy(&value, slot, sizeof value);
+  if (value != address) {
+    StoreAt(slot, address);
+  }
+}
+
+void WriteIfChanged(bool* flag, bool value) {
+  if (*flag != value) {
+    *flag = value;
+  }
+}
+
+} // namespace
+
+bool ReadCurrentContextKind(int& major, int& minor, int& flags, int& mask) {
+  if (!glGetString) {
+    return false;
+  }
+  major = 0;
+  minor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  GLint readFlags = 0;
+  GLint readMask = 0;
+  ReadContextKind(major, minor, readFlags, readMask);
+  flags = readFlags;
+  mask = readMask;
+  return true;
+}
+
+bool RegistryDescribesAKind() {
+  return Described;
+}
+
+bool RegistryDescribesKind(int major, int minor, int flags, int mask) {
+  return Described && major == DescribedMajor && minor == DescribedMinor &&
+         flags == DescribedFlags && mask == DescribedMask;
+}
+
+void DescribedContextKind(int& major, int& minor, int& flags, int& mask) {
+  major = DescribedMajor;
+  minor = DescribedMinor;
+  flags = DescribedFlags;
+  mask = DescribedMask;
+}
+
+void RecordRegistryTable(unsigned table) {
+  GatherRegistryState();
+  if (!TableAnswers[table]) {
+    TableAnswers[table] = new PROC[RegistryCommandCount]();
+    TableAnswerKnown[table] = new bool[RegistryCommandCount]();
+    TableChosen[table] = new unsigned short[RegistryCommandCount];
+    TableListed[table] = new bool[RegistryExtensionCount]();
+    TableCut[table] = new std::string;
+  }
+  std::fill_n(TableAnswerKnown[table], RegistryCommandCount, false);
+  unsigned chosen = 0;
+  for (unsigned index = 0; index < RegistryCommandCount; ++index) {
+    if (Settled[index]) {
+      TableChosen[table][chosen++] = static_cast<unsigned short>(index);
+    }
+  }
+  TableChosenCount[table] = chosen;
+  // What each looked-up variable holds now is its answer: the run wrote it, or left null a
+  // hand-written one that was null and found nothing.
+  for (unsigned at = 0; at < WantedCount; ++at) {
+    PROC value = nullptr;
+    std::memcpy(&value, WantedSlots[at], sizeof value);
+    TableAnswers[table][WantedCommands[at]] = value;
+    TableAnswerKnown[table][WantedCommands[at]] = true;
+  }
+  std::copy_n(Listed, RegistryExtensionCount, TableListed[table]);
+  DescribedContextKind(TableKind[table][0], TableKind[table][1], TableKind[table][2],
+                       TableKind[table][3]);
+  const GLFailure failure = LastGLFailure();
+  *TableCut[table] = failure.Kind == ExtensionListCut ? failure.Text : "";
+}
+
+// LoadGLFunctions's choosing, writing and emptying, in the same order, its look-ups answered
+// by the table.
+void SwapInRegistryTable(unsigned table) {
+  GatherRegistryState();
+  const unsigned short* const chosen = TableChosen[table];
+  const unsigned count = TableChosenCount[table];
+  std::fill_n(Settled, RegistryCommandCount, false);
+  for (unsigned at = 0; at < count; ++at) {
+    Settled[chosen[at]] = true;
+  }
+  std::copy_n(TableListed[table], RegistryExtensionCount, Listed);
+  WantedCount = 0;
+  PROC* const answers = TableAnswers[table];
+  bool* const known = TableAnswerKnown[table];
+  for (unsigned at = 0; at < count; ++at) {
+    const unsigned index = chosen[at];
+    void* const slot = RegistryCommandSlots[index];
+    const bool hand = RegistryCommandOwners[index] != 0;
+    if (hand && !FilledHand[index] && !SlotIsNull(slot)) {
+      continue;
+    }
+    // Left as it was when the table was made, and emptied since: asked now, once.
+    if (!known[index]) {
+      answers[index] = ResolveGLFunction(RegistryCommandNames[index]);
+      known[index] = true;
+    }
+    const PROC address = answers[index];
+    if (!hand) {
+      WriteIfChanged(slot, address);
+    } else if (address) {
+      WriteIfChanged(slot, address);
+      if (!FilledHand[index]) {
+        FilledHand[index] = true;
+        FilledHandCommands[FilledHandCount++] = static_cast<unsigned short>(index);
+      }
+    } else if (FilledHand[index]) {
+      StoreAt(slot, nullptr);
+      FilledHand[index] = false;
+    }
+  }
+  EmptyUnwanted();
+  const int* const kind = TableKind[table];
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (RegistryVersionFlags[index]) {
+      WriteIfChanged(RegistryVersionFlags[index],
+                     AtLeast(kind[0], kind[1], RegistryVersionNumbers[index][0],
+                             RegistryVersionNumbers[index][1]));
+    }
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (!RegistryExtensionIsHandFlag[index]) {
+      WriteIfChanged(RegistryExtensionFlags[index], Listed[index]);
+    }
+  }
+  SetContextKind(kind[2], kind[3]);
+  Described = true;
+  DescribedMajor = kind[0];
+  DescribedMinor = kind[1];
+  DescribedFlags = kind[2];
+  DescribedMask = kind[3];
+  ClearGLFailure();
+  if (!TableCut[table]->empty()) {
+    RecordGLFailure(ExtensionListCut, *TableCut[table], 0);
+  }
+}
+
+} // namespace Internal
 
 } // namespace OpenGL
