@@ -404,3 +404,31 @@ TEST_F(BindingActivation, ASwapSaysWhatTheLoadSaidOfACutList) {
   }
   EndKindsOnTwoFormats(made);
 }
+
+TEST_F(BindingActivation, LoadGLFunctionsAsksForEachNameOnceTheListReadersIncluded) {
+  const KindsOnTwoFormats made = MakeKindsOnTwoFormats();
+  for (int context = 0; context < 4; ++context) {
+    SCOPED_TRACE("context " + std::to_string(context));
+    ActivateGLContext(DCOf(made, context), made.Contexts[context]);
+    ClearFixtureCalls();
+    ASSERT_TRUE(LoadGLFunctions());
+    std::map<std::string, int> asked;
+    for (const std::string& call : FixtureCallsNamed("wglGetProcAddress")) {
+      ++asked[call];
+    }
+    ASSERT_GT(asked.size(), 100u);
+    for (const auto& [call, times] : asked) {
+      EXPECT_EQ(1, times) << call;
+    }
+    const std::string format = " " + std::to_string(made.Formats[context]);
+    for (const char* reader : {"glGetStringi", "wglGetExtensionsStringARB"}) {
+      EXPECT_EQ(1u, asked.count("wglGetProcAddress " + std::string(reader) + format)) << reader;
+    }
+    // The registry's variables hold what the list reading was given.
+    EXPECT_EQ(LookUpGLFunction("glGetStringi"), AsProc(OpenGL::glGetStringi));
+    EXPECT_EQ(LookUpGLFunction("wglGetExtensionsStringARB"),
+              AsProc(OpenGL::wglGetExtensionsStringARB));
+    EXPECT_NE(nullptr, OpenGL::glGetStringi);
+  }
+  EndKindsOnTwoFormats(made);
+}
