@@ -3,7 +3,9 @@
 #include "RegistryTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace OpenGL {
@@ -446,21 +448,45 @@ namespace Internal {
 
 namespace {
 
-// Each kind's table: the commands its run chose, in index order, what each looked-up one was
-// answered (AnswerKnown false where its variable was left as it was), the extensions listed, the
-// kind itself and what was said of a list that was cut. Made on first use and never freed.
-PROC* TableAnswers[ContextTableLimit] = {};
+// Each kind's table, made on first use and never freed: what each of the registry's own
+// variables holds, in the order of OwnSlots (null where the run did not choose it); per
+// command of a hand-written table what it was answered (AnswerKnown false where its variable was
+// left as it was) and whether the run chose it, with the list of those chosen; each own flag's
+// value; the kind; and what was said of a list that was cut.
+PROC* TableValues[ContextTableLimit] = {};
+PROC* TableOwnValues[ContextTableLimit] = {};
 bool* TableAnswerKnown[ContextTableLimit] = {};
-unsigned short* TableChosen[ContextTableLimit] = {};
-unsigned TableChosenCount[ContextTableLimit] = {};
-bool* TableListed[ContextTableLimit] = {};
+bool* TableChose[ContextTableLimit] = {};
+unsigned short* TableHandChosen[ContextTableLimit] = {};
+unsigned TableHandChosenCount[ContextTableLimit] = {};
+bool* TableFlagValues[ContextTableLimit] = {};
 std::string* TableCut[ContextTableLimit] = {};
 int TableKind[ContextTableLimit][4] = {};
+// The commands of the hand-written tables; the registry's own variables and flags in the order
+// of their addresses, in runs that lie next to one another. Gathered once.
+unsigned short* HandCommands = nullptr;
+unsigned HandCommandCount = 0;
+void** OwnSlots = nullptr;
+unsigned* OwnRunStarts = nullptr;
+unsigned OwnRunCount = 0;
+bool** FlagSlots = nullptr;
+unsigned* FlagRunStarts = nullptr;
+unsigned FlagRunCount = 0;
 
-void WriteIfChanged(void* slot, PROC address) {
+static_assert(sizeof(PROC) == sizeof(std::uintptr_t), "addresses differ in size");
+
+std::uintptr_t AddressOf(const void* object) {
+  return reinterpret_cast<std::uintptr_t>(object);
+}
+
+PROC SlotValue(const void* slot) {
   PROC value = nullptr;
   std::memcpy(&value, slot, sizeof value);
-  if (value != address) {
+  return value;
+}
+
+void WriteIfChanged(void* slot, PROC address) {
+  if (SlotValue(slot) != address) {
     StoreAt(slot, address);
   }
 }
@@ -468,6 +494,87 @@ void WriteIfChanged(void* slot, PROC address) {
 void WriteIfChanged(bool* flag, bool value) {
   if (*flag != value) {
     *flag = value;
+  }
+}
+
+// Sorts the objects by address and notes where each run of neighbours (`size` bytes apart)
+// starts; starts[count] is the end.
+template <typename Object>
+unsigned GatherRuns(Object** objects, unsigned count, std::size_t size, unsigned*& starts) {
+  std::sort(objects, objects + count, std::less<Object*>());
+  starts = new unsigned[count + 1];
+  unsigned runs = 0;
+  for (unsigned at = 0; at < count; ++at) {
+    if (at == 0 || AddressOf(objects[at]) != AddressOf(objects[at - 1]) + size) {
+      starts[runs++] = at;
+    }
+  }
+  starts[runs] = count;
+  return runs;
+}
+
+void GatherSwapLayout() {
+  if (HandCommands) {
+    return;
+  }
+  HandCommands = new unsigned short[RegistryCommandCount];
+  for (unsigned index = 0; index < RegistryCommandCount; ++index) {
+    if (RegistryCommandOwners[index] != 0) {
+      HandCommands[HandCommandCount++] = static_cast<unsigned short>(index);
+    }
+  }
+  OwnSlots = new void*[OwnCommandCount];
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    OwnSlots[at] = RegistryCommandSlots[OwnCommands[at]];
+  }
+  OwnRunCount = GatherRuns(OwnSlots, OwnCommandCount, sizeof(PROC), OwnRunStarts);
+  FlagSlots = new bool*[OwnFlagCount];
+  std::copy_n(OwnFlags, OwnFlagCount, FlagSlots);
+  FlagRunCount = GatherRuns(FlagSlots, OwnFlagCount, sizeof(bool), FlagRunStarts);
+}
+
+// NOTE: the variables of a run are read eight at a time through their addresses, which lie
+// next to one another, so that those the swap leaves as they are cost little; only those that
+// differ are written.
+void SwapInVariableRun(std::uintptr_t first, const PROC* values, unsigned count) {
+  unsigned at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uintptr_t differs = 0;
+    for (unsigned step = 0; step < 8; ++step) {
+      std::uintptr_t held = 0;
+      std::uintptr_t wanted = 0;
+      std::memcpy(&held, reinterpret_cast<const void*>(first + (at + step) * sizeof(PROC)),
+                  sizeof held);
+      std::memcpy(&wanted, &values[at + step], sizeof wanted);
+      differs |= held ^ wanted;
+    }
+    if (differs) {
+      for (unsigned step = 0; step < 8; ++step) {
+        WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(PROC)),
+                       values[at + step]);
+      }
+    }
+  }
+  for (; at < count; ++at) {
+    WriteIfChanged(reinterpret_cast<void*>(first + at * sizeof(PROC)), values[at]);
+  }
+}
+
+void SwapInFlagRun(std::uintptr_t first, const bool* values, unsigned count) {
+  unsigned at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uint64_t held = 0;
+    std::uint64_t wanted = 0;
+    std::memcpy(&held, reinterpret_cast<const void*>(first + at), sizeof held);
+    std::memcpy(&wanted, values + at, sizeof wanted);
+    if (held != wanted) {
+      for (unsigned step = 0; step < 8; ++step) {
+        WriteIfChanged(reinterpret_cast<bool*>(first + at + step), values[at + step]);
+      }
+    }
+  }
+  for (; at < count; ++at) {
+    WriteIfChanged(reinterpret_cast<bool*>(first + at), values[at]);
   }
 }
 
@@ -506,67 +613,75 @@ void DescribedContextKind(int& major, int& minor, int& flags, int& mask) {
 
 void RecordRegistryTable(unsigned table) {
   GatherRegistryState();
-  if (!TableAnswers[table]) {
-    TableAnswers[table] = new PROC[RegistryCommandCount]();
+  GatherSwapLayout();
+  if (!TableValues[table]) {
+    TableValues[table] = new PROC[RegistryCommandCount]();
+    TableOwnValues[table] = new PROC[OwnCommandCount]();
     TableAnswerKnown[table] = new bool[RegistryCommandCount]();
-    TableChosen[table] = new unsigned short[RegistryCommandCount];
-    TableListed[table] = new bool[RegistryExtensionCount]();
+    TableChose[table] = new bool[RegistryCommandCount]();
+    TableHandChosen[table] = new unsigned short[RegistryCommandCount];
+    TableFlagValues[table] = new bool[OwnFlagCount]();
     TableCut[table] = new std::string;
   }
-  std::fill_n(TableAnswerKnown[table], RegistryCommandCount, false);
+  PROC* const values = TableValues[table];
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    TableOwnValues[table][at] = SlotValue(OwnSlots[at]);
+  }
   unsigned chosen = 0;
-  for (unsigned index = 0; index < RegistryCommandCount; ++index) {
+  for (unsigned at = 0; at < HandCommandCount; ++at) {
+    const unsigned index = HandCommands[at];
+    TableAnswerKnown[table][index] = false;
+    TableChose[table][index] = Settled[index];
     if (Settled[index]) {
-      TableChosen[table][chosen++] = static_cast<unsigned short>(index);
+      TableHandChosen[table][chosen++] = static_cast<unsigned short>(index);
     }
   }
-  TableChosenCount[table] = chosen;
-  // What each looked-up variable holds now is its answer: the run wrote it, or left null a
-  // hand-written one that was null and found nothing.
+  TableHandChosenCount[table] = chosen;
+  // What a looked-up variable holds now is its answer: the run wrote it, or left null one that
+  // was null and found nothing.
   for (unsigned at = 0; at < WantedCount; ++at) {
-    PROC value = nullptr;
-    std::memcpy(&value, WantedSlots[at], sizeof value);
-    TableAnswers[table][WantedCommands[at]] = value;
-    TableAnswerKnown[table][WantedCommands[at]] = true;
+    if (WantedHand[at]) {
+      values[WantedCommands[at]] = SlotValue(WantedSlots[at]);
+      TableAnswerKnown[table][WantedCommands[at]] = true;
+    }
   }
-  std::copy_n(Listed, RegistryExtensionCount, TableListed[table]);
+  for (unsigned at = 0; at < OwnFlagCount; ++at) {
+    TableFlagValues[table][at] = *FlagSlots[at];
+  }
   DescribedContextKind(TableKind[table][0], TableKind[table][1], TableKind[table][2],
                        TableKind[table][3]);
   const GLFailure failure = LastGLFailure();
   *TableCut[table] = failure.Kind == ExtensionListCut ? failure.Text : "";
 }
 
-// LoadGLFunctions's choosing, writing and emptying, in the same order, its look-ups answered
-// by the table.
+// What LoadGLFunctions would write for the kind, its look-ups answered by the table: the
+// registry's own variables and flags take the table's values; a hand-written table's variable
+// follows the rule of Want and LookUpWanted, and one it filled that the kind does not choose is
+// emptied as EmptyUnwanted does.
 void SwapInRegistryTable(unsigned table) {
   GatherRegistryState();
-  const unsigned short* const chosen = TableChosen[table];
-  const unsigned count = TableChosenCount[table];
-  std::fill_n(Settled, RegistryCommandCount, false);
-  for (unsigned at = 0; at < count; ++at) {
-    Settled[chosen[at]] = true;
+  GatherSwapLayout();
+  for (unsigned run = 0; run < OwnRunCount; ++run) {
+    const unsigned start = OwnRunStarts[run];
+    SwapInVariableRun(AddressOf(OwnSlots[start]), TableOwnValues[table] + start,
+                      OwnRunStarts[run + 1] - start);
   }
-  std::copy_n(TableListed[table], RegistryExtensionCount, Listed);
-  WantedCount = 0;
-  PROC* const answers = TableAnswers[table];
+  PROC* const values = TableValues[table];
   bool* const known = TableAnswerKnown[table];
-  for (unsigned at = 0; at < count; ++at) {
+  const unsigned short* const chosen = TableHandChosen[table];
+  for (unsigned at = 0; at < TableHandChosenCount[table]; ++at) {
     const unsigned index = chosen[at];
     void* const slot = RegistryCommandSlots[index];
-    const bool hand = RegistryCommandOwners[index] != 0;
-    if (hand && !FilledHand[index] && !SlotIsNull(slot)) {
+    if (!FilledHand[index] && !SlotIsNull(slot)) {
       continue;
     }
     // Left as it was when the table was made, and emptied since: asked now, once.
     if (!known[index]) {
-      answers[index] = ResolveGLFunction(RegistryCommandNames[index]);
+      values[index] = ResolveGLFunction(RegistryCommandNames[index]);
       known[index] = true;
     }
-    const PROC address = answers[index];
-    if (!hand) {
-      WriteIfChanged(slot, address);
-    } else if (address) {
-      WriteIfChanged(slot, address);
+    if (values[index]) {
+      WriteIfChanged(slot, values[index]);
       if (!FilledHand[index]) {
         FilledHand[index] = true;
         FilledHandCommands[FilledHandCount++] = static_cast<unsigned short>(index);
@@ -576,26 +691,32 @@ void SwapInRegistryTable(unsigned table) {
       FilledHand[index] = false;
     }
   }
-  EmptyUnwanted();
+  unsigned kept = 0;
+  for (unsigned at = 0; at < FilledHandCount; ++at) {
+    const unsigned index = FilledHandCommands[at];
+    if (FilledHand[index] && !TableChose[table][index]) {
+      StoreAt(RegistryCommandSlots[index], nullptr);
+      FilledHand[index] = false;
+    }
+    if (FilledHand[index]) {
+      FilledHandCommands[kept++] = static_cast<unsigned short>(index);
+    }
+  }
+  FilledHandCount = kept;
+  for (unsigned run = 0; run < FlagRunCount; ++run) {
+    const unsigned start = FlagRunStarts[run];
+    SwapInFlagRun(AddressOf(FlagSlots[start]), TableFlagValues[table] + start,
+                  FlagRunStarts[run + 1] - start);
+  }
   const int* const kind = TableKind[table];
-  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    if (RegistryVersionFlags[index]) {
-      WriteIfChanged(RegistryVersionFlags[index],
-                     AtLeast(kind[0], kind[1], RegistryVersionNumbers[index][0],
-                             RegistryVersionNumbers[index][1]));
-    }
-  }
-  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      WriteIfChanged(RegistryExtensionFlags[index], Listed[index]);
-    }
-  }
   SetContextKind(kind[2], kind[3]);
   Described = true;
   DescribedMajor = kind[0];
   DescribedMinor = kind[1];
   DescribedFlags = kind[2];
   DescribedMask = kind[3];
+  // Nothing the next LoadGLFunctions could take for its own.
+  WantedCount = 0;
   ClearGLFailure();
   if (!TableCut[table]->empty()) {
     RecordGLFailure(ExtensionListCut, *TableCut[table], 0);
