@@ -111,8 +111,9 @@ void ReadyContextTables(int format) {
     if (sameFormat && RegistryDescribesKind(kind[0], kind[1], kind[2], kind[3])) {
       return;
     }
+    // A driver may say it made the context current when it did not: the load then says so.
     const unsigned table = FindTable(format, kind);
-    if (table != ContextTableLimit) {
+    if (table != ContextTableLimit && wglGetCurrentContext && wglGetCurrentContext()) {
       SwapInExtensionTable(TableExtensionAnswers[table]);
       SwapInRegistryTable(table);
       TableUses[table] = ++UseClock;
