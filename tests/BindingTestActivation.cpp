@@ -432,3 +432,28 @@ TEST_F(BindingActivation, LoadGLFunctionsAsksForEachNameOnceTheListReadersInclud
   }
   EndKindsOnTwoFormats(made);
 }
+
+TEST_F(BindingActivation, AContextThatDidNotBecomeCurrentGetsNoTableButTheLoadsAnswer) {
+  const KindsOnTwoFormats made = MakeKindsOnTwoFormats();
+  for (int context : {0, 2}) {
+    ActivateGLContext(DCOf(made, context), made.Contexts[context]);
+  }
+  ASSERT_TRUE(GLVersion_4_5);
+  // The driver says each activation succeeded and leaves no context current.
+  SetFakeFailingCall("wglGetCurrentContext", ERROR_INVALID_HANDLE);
+  for (int context : {0, 2}) {
+    SCOPED_TRACE("context " + std::to_string(context));
+    ActivateGLContext(DCOf(made, context), made.Contexts[context]);
+    EXPECT_EQ(NothingCurrent, LastGLFailure().Kind) << LastGLFailure().Text;
+    EXPECT_FALSE(GLVersion_3_3);
+    EXPECT_EQ(nullptr, OpenGL::glIsBuffer);
+  }
+  SetFakeFailingCall("wglGetCurrentContext", 0);
+  ClearFixtureCalls();
+  ActivateGLContext(DCOf(made, 0), made.Contexts[0]);
+  EXPECT_EQ(0u, LookUpsMade()) << "its table is kept";
+  EXPECT_EQ(NoFailure, LastGLFailure().Kind);
+  EXPECT_TRUE(GLVersion_3_3);
+  EXPECT_TRUE(GLCoreProfile);
+  EndKindsOnTwoFormats(made);
+}
