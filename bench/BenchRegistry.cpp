@@ -1,13 +1,15 @@
-// The registry's costs beside their floors: LoadGLFunctions on the real context against looking
-// up the same names raw and keeping nothing, and the recording of every registry extension flag
-// from synthetic lists, in the text form and in the form glGetStringi gives, against one read
-// of the list.
-//   BenchRegistry.exe [--rounds N] [--loads N] [--repeats N]
+// The registry's costs beside their floors: LoadGLFunctions on the real compatibility and core
+// contexts against looking up the same names raw and keeping nothing; ActivateGLContext
+// alternating between contexts of two pixel formats against alternating between two of one,
+// and a bare wglMakeCurrent; and the recording of every registry extension flag from synthetic
+// lists, in the text form and in the form glGetStringi gives, against one read of the list.
+//   BenchRegistry.exe [--rounds N] [--loads N] [--switches N] [--repeats N]
 //                     [--results FILE] [--rounds-file FILE]
 
 #include "BenchReport.h"
 #include "OpenGL.h"
 #include "PropertyRules.h"
+#include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -23,11 +25,13 @@ using namespace OpenGL;
 
 namespace {
 
-const char Usage[] = "BenchRegistry.exe [--rounds N] [--loads N] [--repeats N] "
+const char Usage[] = "BenchRegistry.exe [--rounds N] [--loads N] [--switches N] [--repeats N] "
                      "[--results FILE] [--rounds-file FILE]";
 
 int Rounds = 7;
 int Loads = 20;
+// Activations per round and variant, half of them to each of the two contexts.
+int Switches = 2000;
 // Recordings of each 64 KB list per round; the other sizes take as many bytes in all.
 int Repeats = 40;
 const char* ResultsPath = nullptr;
@@ -48,10 +52,21 @@ bool SlotIsNull(unsigned command) {
 // The names LoadGLFunctions looks up on this context, each once.
 std::vector<const char*> LookedUpNames;
 
+// Whether version major.minor is at least that of major * 10 + minor `version`.
+bool Reaches(int major, int minor, int version) {
+  return major * 10 + minor >= version;
+}
+
+// `removedFrom`: a core context's version as major * 10 + minor, whose removals are not looked
+// up; 0 for every other group.
 void NoteGroup(const unsigned short* commands, const unsigned short* first, unsigned group,
-               const std::vector<bool>& filledBefore, std::vector<bool>& taken) {
+               const std::vector<bool>& filledBefore, std::vector<bool>& taken, int removedFrom) {
   for (unsigned at = first[group]; at < first[group + 1]; ++at) {
     const unsigned command = commands[at];
+    const int removal = RegistryCommandCoreRemovals[command];
+    if (removedFrom != 0 && removal != 0 && Reaches(removedFrom / 10, removedFrom % 10, removal)) {
+      continue;
+    }
     // A hand-written table's variable that its own resolution set is not looked up again.
     if (!taken[command] && !filledBefore[command]) {
       taken[command] = true;
@@ -60,17 +75,19 @@ void NoteGroup(const unsigned short* commands, const unsigned short* first, unsi
   }
 }
 
-void CollectLookedUpNames(const std::vector<bool>& filledBefore) {
+void CollectLookedUpNames(const std::vector<bool>& filledBefore, int removedFrom) {
+  LookedUpNames.clear();
   std::vector<bool> taken(RegistryCommandCount, false);
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (!RegistryVersionFlags[index] || *RegistryVersionFlags[index]) {
-      NoteGroup(RegistryVersionCommands, RegistryVersionCommandsFirst, index, filledBefore, taken);
+      NoteGroup(RegistryVersionCommands, RegistryVersionCommandsFirst, index, filledBefore, taken,
+                removedFrom);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (*RegistryExtensionFlags[index]) {
       NoteGroup(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, filledBefore,
-                taken);
+                taken, 0);
     }
   }
 }
@@ -115,58 +132,191 @@ void RawLookUpsAndList() {
   ListReadByName();
 }
 
-void MeasureLoadGLFunctions() {
+// A popup window of the class BenchRegistry registers, and its device context.
+HWND OpenBenchWindow(HDC& dc) {
+  static bool registered = false;
   WNDCLASSA windowClass = {};
   windowClass.style = CS_OWNDC;
   windowClass.lpfnWndProc = DefWindowProcA;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "BenchRegistryWindow";
-  RegisterClassA(&windowClass);
+  if (!registered) {
+    registered = RegisterClassA(&windowClass) != 0;
+  }
   HWND window = CreateWindowExA(0, windowClass.lpszClassName, "BenchRegistry", WS_POPUP, 0, 0, 64,
                                 64, nullptr, nullptr, windowClass.hInstance, nullptr);
   if (!window) {
     FailBenchmark("the window could not be created");
   }
-  HDC dc = GetDC(window);
-  HGLRC context = CreateGLContext(dc, DoubleBuffered, 0, 0);
-  if (!context) {
-    FailBenchmark("no rendering context could be created");
-  }
-  ActivateGLContext(dc, context);
+  dc = GetDC(window);
+  return window;
+}
+
+void CloseBenchWindow(HWND window, HDC dc) {
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
+}
+
+void EndBenchWindows() {
+  UnregisterClassA("BenchRegistryWindow", GetModuleHandleA(nullptr));
+}
+
+// LoadGLFunctions on the context current now, beside its floors: the names it looks up there,
+// raw, and those with its list read by glGetStringi.
+void MeasureLoadOn(const char* kind, const char* figure) {
   GetStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
   if (!OpenGL::wglGetProcAddress || !GetStringi || !glGetIntegerv) {
     FailBenchmark("wglGetProcAddress, glGetStringi or glGetIntegerv is missing");
   }
+  LoadAll();
+  // What the hand-written tables' own resolution set, which LoadGLFunctions leaves be.
   std::vector<bool> filledBefore(RegistryCommandCount, false);
   for (unsigned command = 0; command < RegistryCommandCount; ++command) {
-    filledBefore[command] = RegistryCommandOwners[command] != 0 && !SlotIsNull(command);
+    filledBefore[command] = RegistryCommandOwners[command] != 0 && !SlotIsNull(command) &&
+                            !RegistryFilledVariable(RegistryCommandSlots[command]);
   }
-  LoadAll();
-  CollectLookedUpNames(filledBefore);
+  int major = 0;
+  int minor = 0;
   const std::string version = DriverText(glGetString(GL_VERSION));
+  ParseVersionNumbers(version, major, minor);
+  CollectLookedUpNames(filledBefore, GLCoreProfile ? major * 10 + minor : 0);
 
   void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList};
   const auto perLoad = MeasureTurns(variants, 3, Rounds, Loads, 1e3);
   char title[192];
   std::snprintf(title, sizeof(title),
-                "LoadGLFunctions on the real context (%s, %u names), %d "
+                "LoadGLFunctions on the real %s context (%s, %u names), %d "
                 "rounds of %d",
-                version.c_str(), static_cast<unsigned>(LookedUpNames.size()), Rounds, Loads);
+                kind, version.c_str(), static_cast<unsigned>(LookedUpNames.size()), Rounds, Loads);
   ReportHeading(title);
-  const char* const floor = "the same names looked up raw";
-  const char* const withList = "the same raw with the list read by name";
-  ReportFigure("registry", "LoadGLFunctions", 0, "ms", Loads, perLoad[0], floor,
-               Median(perLoad[1]));
-  ReportFigure("registry", "LoadGLFunctions", 0, "ms", Loads, perLoad[0], withList,
+  const std::string floor =
+      std::string(kind == std::string("core") ? "core " : "") + "the same names looked up raw";
+  const std::string withList = std::string(kind == std::string("core") ? "core " : "") +
+                               "the same raw with the list read by name";
+  ReportFigure("registry", figure, 0, "ms", Loads, perLoad[0], floor.c_str(), Median(perLoad[1]));
+  ReportFigure("registry", figure, 0, "ms", Loads, perLoad[0], withList.c_str(),
                Median(perLoad[2]));
-  ReportFigure("registry", floor, 0, "ms", Loads, perLoad[1], nullptr, 0.0);
-  ReportFigure("registry", withList, 0, "ms", Loads, perLoad[2], nullptr, 0.0);
+  ReportFigure("registry", floor.c_str(), 0, "ms", Loads, perLoad[1], nullptr, 0.0);
+  ReportFigure("registry", withList.c_str(), 0, "ms", Loads, perLoad[2], nullptr, 0.0);
+}
 
+void MeasureLoadGLFunctions() {
+  HDC dc = nullptr;
+  HWND window = OpenBenchWindow(dc);
+  HGLRC context = CreateGLContext(dc, DoubleBuffered, 0, 0);
+  if (!context) {
+    FailBenchmark("no rendering context could be created");
+  }
+  ActivateGLContext(dc, context);
+  MeasureLoadOn("compatibility", "LoadGLFunctions");
   DeactivateGLContext();
   DestroyGLContext(context);
-  ReleaseDC(window, dc);
-  DestroyWindow(window);
-  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+  CloseBenchWindow(window, dc);
+
+  window = OpenBenchWindow(dc);
+  GLContextRequest request;
+  request.MajorVersion = 4;
+  request.MinorVersion = 5;
+  request.Profile = CoreProfile;
+  context = CreateGLContextFor(dc, request);
+  if (!context) {
+    FailBenchmark("no 4.5 core context could be created");
+  }
+  ActivateGLContext(dc, context);
+  if (!GLCoreProfile) {
+    FailBenchmark("the 4.5 context is no core one");
+  }
+  MeasureLoadOn("core", "LoadGLFunctions core");
+  DeactivateGLContext();
+  DestroyGLContext(context);
+  CloseBenchWindow(window, dc);
+  UnloadGLLibraries();
+}
+
+// The two pairs the activations alternate between: contexts of two pixel formats, and two
+// contexts of one.
+HDC SwitchDCs[2] = {};
+HGLRC SwitchContexts[2] = {};
+HDC SameFormatDCs[2] = {};
+HGLRC SameFormatContexts[2] = {};
+int SwitchTurn = 0;
+
+void ActivateAcrossFormats() {
+  SwitchTurn ^= 1;
+  ActivateGLContext(SwitchDCs[SwitchTurn], SwitchContexts[SwitchTurn]);
+}
+
+void ActivateWithinFormat() {
+  SwitchTurn ^= 1;
+  ActivateGLContext(SameFormatDCs[SwitchTurn], SameFormatContexts[SwitchTurn]);
+}
+
+void BareMakeCurrentAcrossFormats() {
+  SwitchTurn ^= 1;
+  OpenGL::wglMakeCurrent(SwitchDCs[SwitchTurn], SwitchContexts[SwitchTurn]);
+}
+
+void MeasureActivation() {
+  // A plain double-buffered window, a second one of its format, and a multisampled one.
+  HDC plainDC = nullptr;
+  HDC otherDC = nullptr;
+  HDC multisampledDC = nullptr;
+  HWND plain = OpenBenchWindow(plainDC);
+  HWND other = OpenBenchWindow(otherDC);
+  HWND multisampled = OpenBenchWindow(multisampledDC);
+  GLContextRequest request;
+  request.MajorVersion = 2;
+  request.MinorVersion = 1;
+  request.Profile = CompatibilityProfile;
+  const HGLRC plainContext = CreateGLContextFor(plainDC, request);
+  const HGLRC otherContext = CreateGLContextFor(otherDC, request);
+  request.Samples = 4;
+  const HGLRC multisampledContext = CreateGLContextFor(multisampledDC, request);
+  if (!plainContext || !otherContext || !multisampledContext) {
+    FailBenchmark("the contexts to switch between could not be created");
+  }
+  const int plainFormat = GetPixelFormat(plainDC);
+  const int multisampledFormat = GetPixelFormat(multisampledDC);
+  if (plainFormat == multisampledFormat || GetPixelFormat(otherDC) != plainFormat) {
+    FailBenchmark("the windows' pixel formats are not as the switches need");
+  }
+  SwitchDCs[0] = plainDC;
+  SwitchContexts[0] = plainContext;
+  SwitchDCs[1] = multisampledDC;
+  SwitchContexts[1] = multisampledContext;
+  SameFormatDCs[0] = plainDC;
+  SameFormatContexts[0] = plainContext;
+  SameFormatDCs[1] = otherDC;
+  SameFormatContexts[1] = otherContext;
+  ActivateGLContext(plainDC, plainContext);
+  LoadAll();
+  ActivateGLContext(multisampledDC, multisampledContext);
+  ActivateGLContext(plainDC, plainContext);
+
+  void (*const variants[])() = {ActivateAcrossFormats, ActivateWithinFormat,
+                                BareMakeCurrentAcrossFormats};
+  const auto perSwitch = MeasureTurns(variants, 3, Rounds, Switches, 1e6);
+  char title[192];
+  std::snprintf(title, sizeof(title),
+                "ActivateGLContext alternating after LoadGLFunctions (pixel formats %d and %d), "
+                "%d rounds of %d",
+                plainFormat, multisampledFormat, Rounds, Switches);
+  ReportHeading(title);
+  const char* const across = "ActivateGLContext across formats";
+  const char* const within = "ActivateGLContext within a format";
+  const char* const bare = "wglMakeCurrent across formats";
+  ReportFigure("activation", across, 0, "us", Switches, perSwitch[0], within, Median(perSwitch[1]));
+  ReportFigure("activation", across, 0, "us", Switches, perSwitch[0], bare, Median(perSwitch[2]));
+  ReportFigure("activation", within, 0, "us", Switches, perSwitch[1], bare, Median(perSwitch[2]));
+  ReportFigure("activation", bare, 0, "us", Switches, perSwitch[2], nullptr, 0.0);
+
+  DeactivateGLContext();
+  DestroyGLContext(plainContext);
+  DestroyGLContext(otherContext);
+  DestroyGLContext(multisampledContext);
+  CloseBenchWindow(multisampled, multisampledDC);
+  CloseBenchWindow(other, otherDC);
+  CloseBenchWindow(plain, plainDC);
   UnloadGLLibraries();
 }
 
@@ -295,16 +445,17 @@ void MeasureRecording() {
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-  const BenchOption options[] = {{"--rounds", &Rounds, nullptr},
-                                 {"--loads", &Loads, nullptr},
-                                 {"--repeats", &Repeats, nullptr},
-                                 {"--results", nullptr, &ResultsPath},
-                                 {"--rounds-file", nullptr, &RoundsPath}};
+  const BenchOption options[] = {
+      {"--rounds", &Rounds, nullptr},       {"--loads", &Loads, nullptr},
+      {"--switches", &Switches, nullptr},   {"--repeats", &Repeats, nullptr},
+      {"--results", nullptr, &ResultsPath}, {"--rounds-file", nullptr, &RoundsPath}};
   ReadBenchOptions(argumentCount, arguments, options, std::size(options), Usage);
   if (!OpenReportFiles(ResultsPath, RoundsPath)) {
     FailBenchmark("a report file could not be opened");
   }
   MeasureLoadGLFunctions();
+  MeasureActivation();
+  EndBenchWindows();
   MeasureRecording();
   CloseReportFiles();
   return 0;

@@ -1,4 +1,5 @@
 #include "OpenGL.h"
+#include "ContextTables.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
 #include "LayerShared.h"
@@ -209,19 +210,22 @@ void ActivateGLContext(HDC dc, HGLRC context) {
   } else {
     ClearGLFailure();
   }
+  if (current) {
+    Internal::NoteActivatedContext(context, format);
+  }
   // Extension addresses belong to a pixel format; ask again only when it changes, and only of
   // a context that became current. Each variable is written once with its new value, never
   // emptied first: another thread may be calling through it.
-  if (current && format != LastPixelFormat) {
+  if (current && context && RegistryFunctionsRequested()) {
+    // The registry's functions belong to the kind of context as well; a kind met before on this
+    // format is swapped in from its table.
+    Internal::ReadyContextTables(format);
+  } else if (current && format != LastPixelFormat) {
     ResolveExtensionEntryPoints();
     if (RegistryFunctionsRequested()) {
       LoadGLFunctions();
     }
     LastPixelFormat = format;
-  } else if (current && context && RegistryFunctionsRequested() &&
-             !RegistryDescribesCurrentContext()) {
-    // The same format, but a context of another version, profile or flags.
-    LoadGLFunctions();
   }
 }
 
@@ -234,6 +238,7 @@ void DeactivateGLContext() {
 void DestroyGLContext(HGLRC context) {
   if (IsContext(context) && wglDeleteContext) {
     wglDeleteContext(context);
+    ForgetActivatedContext(context);
     const LibraryLock lock;
     ForgetPaletteContext(context);
   }

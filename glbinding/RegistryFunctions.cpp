@@ -1,8 +1,11 @@
+#include "ContextTables.h"
 #include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace OpenGL {
@@ -61,9 +64,54 @@ unsigned short* WantedCommands = nullptr;
 bool* WantedHand = nullptr;
 unsigned WantedCount = 0;
 
+// The functions that read the extension lists, looked up before the choosing, and what this run
+// got: the registry loop takes that answer instead of asking for the same name again.
+const char* const ListReaderNames[] = {"glGetStringi", "wglGetExtensionsStringARB",
+                                       "wglGetExtensionsStringEXT"};
+constexpr unsigned ListReaderCount = 3;
+unsigned ListReaderCommands[ListReaderCount] = {};
+PROC ListReaderAnswers[ListReaderCount] = {};
+bool ListReaderAsked[ListReaderCount] = {};
+
+unsigned CommandIndex(const char* name) {
+  const char* const* const end = RegistryCommandNames + RegistryCommandCount;
+  const char* const* found =
+      std::lower_bound(RegistryCommandNames, end, name, [](const char* entry, const char* wanted) {
+        return std::strcmp(entry, wanted) < 0;
+      });
+  return found != end && std::strcmp(*found, name) == 0
+             ? static_cast<unsigned>(found - RegistryCommandNames)
+             : RegistryCommandCount;
+}
+
+PROC LookUpListReader(unsigned reader) {
+  const PROC address = LookUpGLFunction(ListReaderNames[reader]);
+  ListReaderAnswers[reader] = address;
+  ListReaderAsked[reader] = true;
+  return address;
+}
+
+template <typename Function>
+Function ListReader(unsigned reader) {
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpListReader(reader)));
+}
+
+// The rule of LookUpGLFunction for a wanted command, unless this run asked for it already.
+PROC AnswerFor(unsigned index, const char* name) {
+  for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
+    if (ListReaderCommands[reader] == index && ListReaderAsked[reader]) {
+      return ListReaderAnswers[reader];
+    }
+  }
+  return ResolveGLFunction(name);
+}
+
 void GatherRegistryState() {
   if (Settled) {
     return;
+  }
+  for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
+    ListReaderCommands[reader] = CommandIndex(ListReaderNames[reader]);
   }
   Settled = new bool[RegistryCommandCount]();
   Listed = new bool[RegistryExtensionCount]();
@@ -139,8 +187,8 @@ void Want(unsigned index) {
 // available never finds it null in between.
 void LookUpWanted() {
   for (unsigned at = 0; at < WantedCount; ++at) {
-    const PROC address = ResolveGLFunction(WantedNames[at]);
     const unsigned index = WantedCommands[at];
+    const PROC address = AnswerFor(index, WantedNames[at]);
     if (!WantedHand[at]) {
       StoreAt(WantedSlots[at], address);
     } else if (address) {
@@ -211,14 +259,9 @@ std::size_t TextLength(const char* text) {
   return static_cast<std::size_t>(end - text);
 }
 
-template <typename Function>
-Function LookUp(const char* name) {
-  return LookUpGLFunction<Function>(name);
-}
-
 // Empty when the whole list was read; else what was cut and why.
 std::string RecordGLExtensions(int major) {
-  const auto getStringi = LookUp<PFNGLGETSTRINGIPROC>("glGetStringi");
+  const auto getStringi = ListReader<PFNGLGETSTRINGIPROC>(0);
   // NOTE: from 3.0 the list is read name by name; a core context has no GL_EXTENSIONS text.
   if (major >= 3 && getStringi && glGetIntegerv) {
     GLint count = 0;
@@ -251,8 +294,32 @@ std::string RecordGLExtensions(int major) {
   return std::string();
 }
 
+// Through wglGetExtensionsStringARB, else ...EXT (readers 1 and 2), each found by `lookUp`;
+// `source` (if not null) names the one that gave the list.
+const char* ReadWGLExtensionList(PROC (*lookUp)(unsigned reader), const char** source) {
+  const char* list = nullptr;
+  const char* from = nullptr;
+  if (const auto arb = reinterpret_cast<PFNWGLGETEXTENSIONSSTRINGARBPROC>(
+          reinterpret_cast<void (*)()>(lookUp(1)))) {
+    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
+    from = "wglGetExtensionsStringARB";
+  }
+  if (!list) {
+    from = nullptr;
+    if (const auto ext = reinterpret_cast<PFNWGLGETEXTENSIONSSTRINGEXTPROC>(
+            reinterpret_cast<void (*)()>(lookUp(2)))) {
+      list = ext();
+      from = list ? "wglGetExtensionsStringEXT" : nullptr;
+    }
+  }
+  if (source) {
+    *source = from;
+  }
+  return list;
+}
+
 void RecordWGLExtensions() {
-  if (const char* const list = CurrentWGLExtensionList()) {
+  if (const char* const list = ReadWGLExtensionList(LookUpListReader, nullptr)) {
     RecordRegistryExtensions(list, TextLength(list), RegistryGLExtensionCount,
                              RegistryExtensionCount, Listed);
   }
@@ -286,23 +353,8 @@ void SetContextKind(GLint flags, GLint mask) {
 } // namespace
 
 const char* Internal::CurrentWGLExtensionList(const char** source) {
-  const char* list = nullptr;
-  const char* from = nullptr;
-  if (const auto arb = LookUp<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB")) {
-    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
-    from = "wglGetExtensionsStringARB";
-  }
-  if (!list) {
-    from = nullptr;
-    if (const auto ext = LookUp<PFNWGLGETEXTENSIONSSTRINGEXTPROC>("wglGetExtensionsStringEXT")) {
-      list = ext();
-      from = list ? "wglGetExtensionsStringEXT" : nullptr;
-    }
-  }
-  if (source) {
-    *source = from;
-  }
-  return list;
+  return ReadWGLExtensionList(
+      [](unsigned reader) { return LookUpGLFunction(ListReaderNames[reader]); }, source);
 }
 
 bool LoadGLFunctions() {
@@ -313,7 +365,8 @@ bool LoadGLFunctions() {
     ResetRegistryState();
     return RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
   }
-  if (!wglGetCurrentContext()) {
+  const HGLRC current = wglGetCurrentContext();
+  if (!current) {
     ResetRegistryState();
     return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
@@ -322,6 +375,7 @@ bool LoadGLFunctions() {
   ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
   std::fill_n(Listed, RegistryExtensionCount, false);
   std::fill_n(Settled, RegistryCommandCount, false);
+  std::fill_n(ListReaderAsked, ListReaderCount, false);
   WantedCount = 0;
   const std::string cut = RecordGLExtensions(major);
   RecordWGLExtensions();
@@ -364,6 +418,7 @@ bool LoadGLFunctions() {
   if (!cut.empty()) {
     RecordGLFailure(ExtensionListCut, cut, 0);
   }
+  Internal::RefreshContextTable(current);
   return true;
 }
 
@@ -395,6 +450,7 @@ bool RegistryFilledVariable(const void* variable) {
 
 void ResetRegistryFunctions() {
   ResetRegistryState();
+  Internal::ForgetContextTables();
   RegistryRequested = false;
 }
 
@@ -405,5 +461,286 @@ bool RegistryFunctionsRequested() {
 void RequestRegistryFunctions() {
   RegistryRequested = true;
 }
+
+namespace Internal {
+
+namespace {
+
+// Each kind's table, made on first use and never freed: what each of the registry's own
+// variables holds, in the order of OwnSlots (null where the run did not choose it); per
+// command of a hand-written table what it was answered (AnswerKnown false where its variable was
+// left as it was) and whether the run chose it, with the list of those chosen; each own flag's
+// value; the kind; and what was said of a list that was cut.
+PROC* TableValues[ContextTableLimit] = {};
+PROC* TableOwnValues[ContextTableLimit] = {};
+bool* TableAnswerKnown[ContextTableLimit] = {};
+bool* TableChose[ContextTableLimit] = {};
+unsigned short* TableHandChosen[ContextTableLimit] = {};
+unsigned TableHandChosenCount[ContextTableLimit] = {};
+bool* TableFlagValues[ContextTableLimit] = {};
+std::string* TableCut[ContextTableLimit] = {};
+int TableKind[ContextTableLimit][4] = {};
+// The commands of the hand-written tables; the registry's own variables and flags in the order
+// of their addresses, in runs that lie next to one another. Gathered once.
+unsigned short* HandCommands = nullptr;
+unsigned HandCommandCount = 0;
+void** OwnSlots = nullptr;
+unsigned* OwnRunStarts = nullptr;
+unsigned OwnRunCount = 0;
+bool** FlagSlots = nullptr;
+unsigned* FlagRunStarts = nullptr;
+unsigned FlagRunCount = 0;
+
+static_assert(sizeof(PROC) == sizeof(std::uintptr_t), "addresses differ in size");
+
+std::uintptr_t AddressOf(const void* object) {
+  return reinterpret_cast<std::uintptr_t>(object);
+}
+
+PROC SlotValue(const void* slot) {
+  PROC value = nullptr;
+  std::memcpy(&value, slot, sizeof value);
+  return value;
+}
+
+void WriteIfChanged(void* slot, PROC address) {
+  if (SlotValue(slot) != address) {
+    StoreAt(slot, address);
+  }
+}
+
+void WriteIfChanged(bool* flag, bool value) {
+  if (*flag != value) {
+    *flag = value;
+  }
+}
+
+// Sorts the objects by address and notes where each run of neighbours (`size` bytes apart)
+// starts; starts[count] is the end.
+template <typename Object>
+unsigned GatherRuns(Object** objects, unsigned count, std::size_t size, unsigned*& starts) {
+  std::sort(objects, objects + count, std::less<Object*>());
+  starts = new unsigned[count + 1];
+  unsigned runs = 0;
+  for (unsigned at = 0; at < count; ++at) {
+    if (at == 0 || AddressOf(objects[at]) != AddressOf(objects[at - 1]) + size) {
+      starts[runs++] = at;
+    }
+  }
+  starts[runs] = count;
+  return runs;
+}
+
+void GatherSwapLayout() {
+  if (HandCommands) {
+    return;
+  }
+  HandCommands = new unsigned short[RegistryCommandCount];
+  for (unsigned index = 0; index < RegistryCommandCount; ++index) {
+    if (RegistryCommandOwners[index] != 0) {
+      HandCommands[HandCommandCount++] = static_cast<unsigned short>(index);
+    }
+  }
+  OwnSlots = new void*[OwnCommandCount];
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    OwnSlots[at] = RegistryCommandSlots[OwnCommands[at]];
+  }
+  OwnRunCount = GatherRuns(OwnSlots, OwnCommandCount, sizeof(PROC), OwnRunStarts);
+  FlagSlots = new bool*[OwnFlagCount];
+  std::copy_n(OwnFlags, OwnFlagCount, FlagSlots);
+  FlagRunCount = GatherRuns(FlagSlots, OwnFlagCount, sizeof(bool), FlagRunStarts);
+}
+
+// NOTE: the variables of a run are read eight at a time through their addresses, which lie
+// next to one another, so that those the swap leaves as they are cost little; only those that
+// differ are written.
+void SwapInVariableRun(std::uintptr_t first, const PROC* values, unsigned count) {
+  unsigned at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uintptr_t differs = 0;
+    for (unsigned step = 0; step < 8; ++step) {
+      std::uintptr_t held = 0;
+      std::uintptr_t wanted = 0;
+      std::memcpy(&held, reinterpret_cast<const void*>(first + (at + step) * sizeof(PROC)),
+                  sizeof held);
+      std::memcpy(&wanted, &values[at + step], sizeof wanted);
+      differs |= held ^ wanted;
+    }
+    if (differs) {
+      for (unsigned step = 0; step < 8; ++step) {
+        WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(PROC)),
+                       values[at + step]);
+      }
+    }
+  }
+  for (; at < count; ++at) {
+    WriteIfChanged(reinterpret_cast<void*>(first + at * sizeof(PROC)), values[at]);
+  }
+}
+
+void SwapInFlagRun(std::uintptr_t first, const bool* values, unsigned count) {
+  unsigned at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uint64_t held = 0;
+    std::uint64_t wanted = 0;
+    std::memcpy(&held, reinterpret_cast<const void*>(first + at), sizeof held);
+    std::memcpy(&wanted, values + at, sizeof wanted);
+    if (held != wanted) {
+      for (unsigned step = 0; step < 8; ++step) {
+        WriteIfChanged(reinterpret_cast<bool*>(first + at + step), values[at + step]);
+      }
+    }
+  }
+  for (; at < count; ++at) {
+    WriteIfChanged(reinterpret_cast<bool*>(first + at), values[at]);
+  }
+}
+
+} // namespace
+
+bool ReadCurrentContextKind(int& major, int& minor, int& flags, int& mask) {
+  if (!glGetString) {
+    return false;
+  }
+  major = 0;
+  minor = 0;
+  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  GLint readFlags = 0;
+  GLint readMask = 0;
+  ReadContextKind(major, minor, readFlags, readMask);
+  flags = readFlags;
+  mask = readMask;
+  return true;
+}
+
+bool RegistryDescribesAKind() {
+  return Described;
+}
+
+bool RegistryDescribesKind(int major, int minor, int flags, int mask) {
+  return Described && major == DescribedMajor && minor == DescribedMinor &&
+         flags == DescribedFlags && mask == DescribedMask;
+}
+
+void DescribedContextKind(int& major, int& minor, int& flags, int& mask) {
+  major = DescribedMajor;
+  minor = DescribedMinor;
+  flags = DescribedFlags;
+  mask = DescribedMask;
+}
+
+void RecordRegistryTable(unsigned table) {
+  GatherRegistryState();
+  GatherSwapLayout();
+  if (!TableValues[table]) {
+    TableValues[table] = new PROC[RegistryCommandCount]();
+    TableOwnValues[table] = new PROC[OwnCommandCount]();
+    TableAnswerKnown[table] = new bool[RegistryCommandCount]();
+    TableChose[table] = new bool[RegistryCommandCount]();
+    TableHandChosen[table] = new unsigned short[RegistryCommandCount];
+    TableFlagValues[table] = new bool[OwnFlagCount]();
+    TableCut[table] = new std::string;
+  }
+  PROC* const values = TableValues[table];
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    TableOwnValues[table][at] = SlotValue(OwnSlots[at]);
+  }
+  unsigned chosen = 0;
+  for (unsigned at = 0; at < HandCommandCount; ++at) {
+    const unsigned index = HandCommands[at];
+    TableAnswerKnown[table][index] = false;
+    TableChose[table][index] = Settled[index];
+    if (Settled[index]) {
+      TableHandChosen[table][chosen++] = static_cast<unsigned short>(index);
+    }
+  }
+  TableHandChosenCount[table] = chosen;
+  // What a looked-up variable holds now is its answer: the run wrote it, or left null one that
+  // was null and found nothing.
+  for (unsigned at = 0; at < WantedCount; ++at) {
+    if (WantedHand[at]) {
+      values[WantedCommands[at]] = SlotValue(WantedSlots[at]);
+      TableAnswerKnown[table][WantedCommands[at]] = true;
+    }
+  }
+  for (unsigned at = 0; at < OwnFlagCount; ++at) {
+    TableFlagValues[table][at] = *FlagSlots[at];
+  }
+  DescribedContextKind(TableKind[table][0], TableKind[table][1], TableKind[table][2],
+                       TableKind[table][3]);
+  const GLFailure failure = LastGLFailure();
+  *TableCut[table] = failure.Kind == ExtensionListCut ? failure.Text : "";
+}
+
+// What LoadGLFunctions would write for the kind, its look-ups answered by the table: the
+// registry's own variables and flags take the table's values; a hand-written table's variable
+// follows the rule of Want and LookUpWanted, and one it filled that the kind does not choose is
+// emptied as EmptyUnwanted does.
+void SwapInRegistryTable(unsigned table) {
+  GatherRegistryState();
+  GatherSwapLayout();
+  for (unsigned run = 0; run < OwnRunCount; ++run) {
+    const unsigned start = OwnRunStarts[run];
+    SwapInVariableRun(AddressOf(OwnSlots[start]), TableOwnValues[table] + start,
+                      OwnRunStarts[run + 1] - start);
+  }
+  PROC* const values = TableValues[table];
+  bool* const known = TableAnswerKnown[table];
+  const unsigned short* const chosen = TableHandChosen[table];
+  for (unsigned at = 0; at < TableHandChosenCount[table]; ++at) {
+    const unsigned index = chosen[at];
+    void* const slot = RegistryCommandSlots[index];
+    if (!FilledHand[index] && !SlotIsNull(slot)) {
+      continue;
+    }
+    // Left as it was when the table was made, and emptied since: asked now, once.
+    if (!known[index]) {
+      values[index] = ResolveGLFunction(RegistryCommandNames[index]);
+      known[index] = true;
+    }
+    if (values[index]) {
+      WriteIfChanged(slot, values[index]);
+      if (!FilledHand[index]) {
+        FilledHand[index] = true;
+        FilledHandCommands[FilledHandCount++] = static_cast<unsigned short>(index);
+      }
+    } else if (FilledHand[index]) {
+      StoreAt(slot, nullptr);
+      FilledHand[index] = false;
+    }
+  }
+  unsigned kept = 0;
+  for (unsigned at = 0; at < FilledHandCount; ++at) {
+    const unsigned index = FilledHandCommands[at];
+    if (FilledHand[index] && !TableChose[table][index]) {
+      StoreAt(RegistryCommandSlots[index], nullptr);
+      FilledHand[index] = false;
+    }
+    if (FilledHand[index]) {
+      FilledHandCommands[kept++] = static_cast<unsigned short>(index);
+    }
+  }
+  FilledHandCount = kept;
+  for (unsigned run = 0; run < FlagRunCount; ++run) {
+    const unsigned start = FlagRunStarts[run];
+    SwapInFlagRun(AddressOf(FlagSlots[start]), TableFlagValues[table] + start,
+                  FlagRunStarts[run + 1] - start);
+  }
+  const int* const kind = TableKind[table];
+  SetContextKind(kind[2], kind[3]);
+  Described = true;
+  DescribedMajor = kind[0];
+  DescribedMinor = kind[1];
+  DescribedFlags = kind[2];
+  DescribedMask = kind[3];
+  // Nothing the next LoadGLFunctions could take for its own.
+  WantedCount = 0;
+  ClearGLFailure();
+  if (!TableCut[table]->empty()) {
+    RecordGLFailure(ExtensionListCut, *TableCut[table], 0);
+  }
+}
+
+} // namespace Internal
 
 } // namespace OpenGL

@@ -239,6 +239,12 @@ void SetFakeAnswerByContext(bool on) {
   set(on ? 1 : 0);
 }
 
+void SetFakeAddressesByKind(bool on) {
+  const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureAddressesByKind");
+  ASSERT_NE(nullptr, set) << "the fake GL is not loaded";
+  set(on ? 1 : 0);
+}
+
 void SetFakeMadeUpExtensions(bool on) {
   const auto set = FixtureExport<void (*)(int)>("OpenGL.DLL", "FixtureSetMadeUpExtensions");
   ASSERT_NE(nullptr, set) << "the fake GL is not loaded";

@@ -79,6 +79,9 @@ int FakeLiveContexts();
 // profile mask while current: what it was asked for, and for a version before 3.2 the newest
 // compatibility context (SetFakeHighestContextVersion).
 void SetFakeAnswerByContext(bool on);
+// From now on, the made-up addresses wglGetProcAddress gives differ per kind of context too (each
+// kind SetFakeAnswerByContext lets a context answer), not only per pixel format.
+void SetFakeAddressesByKind(bool on);
 // glGetStringi past its list: a made-up name for every index below GL_NUM_EXTENSIONS, and null
 // at one index (-1: none).
 void SetFakeMadeUpExtensions(bool on);
