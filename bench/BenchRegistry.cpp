@@ -68,7 +68,7 @@ void CollectLookedUpNames(const std::vector<bool>& filledBefore) {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (*RegistryExtensionFlags[index]) {
+    if (*ExtensionNames[index].Flag) {
       NoteGroup(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, filledBefore,
                 taken);
     }
@@ -180,7 +180,7 @@ std::string SyntheticList(std::size_t size, std::uint32_t variant) {
     std::string name;
     // About every other name is one of the registry's.
     if (BenchRandom(2) == 0) {
-      name = RegistryExtensionNames[wanted];
+      name = ExtensionNames[wanted].Name;
       wanted = (wanted + 1) % RegistryGLExtensionCount;
     } else {
       name = MadeUpExtensionName();

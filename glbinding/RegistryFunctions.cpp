@@ -84,8 +84,8 @@ void GatherRegistryState() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      OwnFlags[OwnFlagCount++] = RegistryExtensionFlags[index];
+    if (!ExtensionNames[index].FirstContext) {
+      OwnFlags[OwnFlagCount++] = ExtensionNames[index].Flag;
     }
   }
 }
@@ -341,8 +341,8 @@ bool LoadGLFunctions() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      *RegistryExtensionFlags[index] = Listed[index];
+    if (!ExtensionNames[index].FirstContext) {
+      *ExtensionNames[index].Flag = Listed[index];
     }
   }
   SetContextKind(flags, mask);

@@ -139,12 +139,36 @@ def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, grou
 
 
 def hand_extension_flags(path):
-    """The names of the two extension flag lists, in their order; not the version flags."""
-    names = []
-    for block in re.findall(r"^#define QUENDRILGL_GLU?_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)", read(path),
-                            re.M):
-        names += re.findall(r"\bX\((\w+)\)", block)
-    return names
+    """The names of the two extension flag lists in their order, {"GL": [...], "GLU": [...]};
+    not the version flags."""
+    lists = {}
+    for group, block in re.findall(
+            r"^#define QUENDRILGL_(GLU?)_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)", read(path), re.M):
+        lists[group] = re.findall(r"\bX\((\w+)\)", block)
+    return lists
+
+
+def extension_name_rows(gl_extensions, wgl_extensions, hand_lists):
+    """Every extension name the layer knows, one row each: the registry's GL and WGL names
+    first, in the order of its flags, then those only the hand lists carry. The matcher's search
+    structure is built from these rows by the C++ compiler; nothing of it is written here."""
+    hand = {name: group for group, names in hand_lists.items() for name in names}
+    rows = [(e[0], "GL") for e in gl_extensions] + [(e[0], "WGL") for e in wgl_extensions]
+    known = set(name for name, _ in rows)
+    rows += [(name, group) for group in ("GL", "GLU") for name in hand_lists.get(group, [])
+             if name not in known]
+    out = ["\n// The name, its length, its list, the flag it sets, and whether the first "
+           "context's\n// recording sets that flag (LoadGLFunctions then leaves it be).\n",
+           "constexpr ExtensionName ExtensionNames[] = {\n"]
+    for name, group in rows:
+        out.append("    {\"%s\", %d, ExtensionList::%s, &%s, %s},\n" % (
+            name, len(name), group, name, "true" if name in hand else "false"))
+    out.append("};\nconst unsigned ExtensionNameCount = %d;\n" % len(rows))
+    out.append("static_assert(ExtensionRowsFit(ExtensionNames), \"an extension name does not "
+               "fit the matcher\");\n")
+    out.append("constexpr ExtensionSlotTable ExtensionSlots = BuildExtensionSlots(ExtensionNames);"
+               "\n")
+    return out
 
 
 def text_of(element, skip_name=False):
@@ -275,26 +299,6 @@ def declaration(command, result, params):
         ", ".join(params) or "void")
 
 
-# Rows of the quick comparison: a name of up to this many bytes is stored followed by a space.
-ROW_BYTES = 48
-# Fewer names than this; glbinding/RegistryTables.h has its twin.
-ROW_LIMIT = 4096
-
-
-def extension_key(name):
-    """The name's key for the extension table; glbinding/Properties.cpp has its twin."""
-    data = name.encode()
-    first = int.from_bytes(data[:8], "little")
-    last = int.from_bytes(data[-8:], "little")
-    turned = ((last << 29) | (last >> 35)) & (2**64 - 1)
-    return (((first ^ turned) + len(data)) * 0x9E3779B97F4A7C15) & (2**64 - 1)
-
-
-def row_text(name):
-    """A name's row: the name and a space, while both fit with the row's closing null."""
-    return name + " " if len(name) + 2 <= ROW_BYTES else ""
-
-
 def generate(registry, source, registry_version):
     gl_root = ET.parse(os.path.join(registry, "gl.xml")).getroot()
     wgl_root = ET.parse(os.path.join(registry, "wgl.xml")).getroot()
@@ -302,7 +306,8 @@ def generate(registry, source, registry_version):
         os.path.join(source, PUBLIC_HEADERS, "GLDefinitions.h"))
     owners = hand_entry_points(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
     hand_lists = hand_groups(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
-    hand_flags = hand_extension_flags(os.path.join(source, PUBLIC_HEADERS, "Properties.h"))
+    hand_flag_lists = hand_extension_flags(os.path.join(source, PUBLIC_HEADERS, "Properties.h"))
+    hand_flags = set(name for names in hand_flag_lists.values() for name in names)
 
     gl_commands, gl_enums, gl_features, gl_extensions = parse_registry(
         gl_root, "gl", {"gl", "glcore"})
@@ -389,21 +394,6 @@ def generate(registry, source, registry_version):
     out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
     flags_h = "".join(out)
 
-    # GLRegistryFlags.cpp: the names in one sparse table of open addressing, so that a name
-    # not in the registry nearly always meets an empty slot.
-    if any(len(name) < 8 for name in flag_names) or len(flag_names) >= ROW_LIMIT:
-        raise SystemExit("an extension name of fewer than eight bytes, or %d names or more: "
-                         "glbinding/Properties.cpp looks names up in a way that needs more "
-                         "bytes or fewer names" % ROW_LIMIT)
-    bits = 1
-    while (1 << bits) < 12 * len(flag_names):
-        bits += 1
-    slots = [0] * (1 << bits)
-    for index, name in enumerate(flag_names):
-        slot = extension_key(name) >> (64 - bits)
-        while slots[slot]:
-            slot = (slot + 1) % len(slots)
-        slots[slot] = index + 1
     out = [note, "#include \"GLRegistryFlags.h\"\n#include \"Properties.h\"\n"
            "#include \"RegistryTables.h\"\n\nnamespace OpenGL {\n\n"]
     for major, minor in versions:
@@ -414,25 +404,8 @@ def generate(registry, source, registry_version):
             out.append("bool %s = false;\n" % name)
     out.append("\nconst unsigned RegistryExtensionCount = %d;\n" % len(flag_names))
     out.append("const unsigned RegistryGLExtensionCount = %d;\n" % len(gl_extensions))
-    out.append("const char* const RegistryExtensionNames[] = {\n")
-    out += ["    \"%s\",\n" % name for name in flag_names]
-    out.append("};\nconst unsigned char RegistryExtensionNameLengths[] = {\n")
-    out += ["    %d,\n" % len(name) for name in flag_names]
-    out.append("};\n// The hand-written flags are the same variables; LoadGLFunctions leaves them be.\n")
-    out.append("bool* const RegistryExtensionFlags[] = {\n")
-    out += ["    &%s,\n" % name for name in flag_names]
-    out.append("};\nconst bool RegistryExtensionIsHandFlag[] = {\n")
-    out += ["    %s,\n" % ("true" if name in hand_flags else "false") for name in flag_names]
-    out.append("};\nconst unsigned RegistryExtensionSlotBits = %d;\n" % bits)
-    out.append("// 1 + the index of the name whose slot it is, 0 for an empty one.\n")
-    out.append("const unsigned short RegistryExtensionSlots[] = {\n")
-    for start in range(0, len(slots), 16):
-        out.append("    " + ", ".join(str(s) for s in slots[start:start + 16]) + ",\n")
-    out.append("};\n// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer "
-               "names: zeros.\n")
-    out.append("alignas(16) const char RegistryExtensionRows[][%d] = {\n    \"\",\n" % ROW_BYTES)
-    out += ["    \"%s\",\n" % row_text(name) for name in flag_names]
-    out.append("};\n\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
+    out += extension_name_rows(gl_extensions, wgl_extensions, hand_flag_lists)
+    out.append("\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
     out.append("const unsigned char RegistryVersionNumbers[][2] = {\n")
     out += ["    {%d, %d},\n" % version for version in versions]
     out.append("};\nbool* const RegistryVersionFlags[] = {\n")

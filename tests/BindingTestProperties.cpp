@@ -165,7 +165,7 @@ TEST(BindingProperties, TheRegistryRecordingMarksWholeNamesOfItsOwnRange) {
     std::set<std::string> names;
     for (unsigned index = 0; index < all; ++index) {
       if (listed[index]) {
-        names.insert(RegistryExtensionNames[index]);
+        names.insert(ExtensionNames[index].Name);
       }
     }
     EXPECT_EQ(marked, names);
@@ -180,7 +180,7 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
   std::set<std::string> registry;
   std::vector<std::string> nearMisses;
   for (unsigned index = 0; index < all; ++index) {
-    const std::string name = RegistryExtensionNames[index];
+    const std::string name = ExtensionNames[index].Name;
     registry.insert(name);
     std::string changedFirst = name;
     changedFirst[0] = 'X';
@@ -203,8 +203,8 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
   std::size_t sought = 0;
   std::size_t found = 0;
   for (unsigned index = 0; index < all; index += 5) {
-    const std::string name = RegistryExtensionNames[index];
-    const unsigned slot = RegistrySlotOf(name.data(), name.size());
+    const std::string name = ExtensionNames[index].Name;
+    const unsigned slot = ExtensionSlotOf(name.data(), name.size());
     for (std::size_t length = name.size() - 1; length <= name.size() + 1; ++length) {
       ++sought;
       std::string candidate = name.substr(0, length - 3) + "___";
@@ -212,7 +212,7 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
         candidate[length - 3] = alphabet[attempt % 37];
         candidate[length - 2] = alphabet[attempt / 37 % 37];
         candidate[length - 1] = alphabet[attempt / 37 / 37];
-        if (candidate != name && RegistrySlotOf(candidate.data(), length) == slot) {
+        if (candidate != name && ExtensionSlotOf(candidate.data(), length) == slot) {
           nearMisses.push_back(candidate);
           ++found;
           break;
@@ -248,13 +248,13 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
       std::set<std::string> marked;
       for (unsigned index = 0; index < all; ++index) {
         if (listed[index]) {
-          marked.insert(RegistryExtensionNames[index]);
+          marked.insert(ExtensionNames[index].Name);
         }
       }
       EXPECT_EQ(*expected, marked);
     }
     // A name alone at the list's end, after 0 to 64 bytes of another.
-    const std::string& last = RegistryExtensionNames[shift * 7 % all];
+    const std::string& last = ExtensionNames[shift * 7 % all].Name;
     const std::string tail = std::string(shift, 'x') + " " + last;
     std::vector<unsigned char> alone(all, 0);
     RecordRegistryExtensions(tail.data(), tail.size(), 0, all,

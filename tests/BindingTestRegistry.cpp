@@ -100,8 +100,8 @@ std::set<std::string> RegistryFlagsSet() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index] && *RegistryExtensionFlags[index]) {
-      names.insert(RegistryExtensionNames[index]);
+    if (!ExtensionNames[index].FirstContext && *ExtensionNames[index].Flag) {
+      names.insert(ExtensionNames[index].Name);
     }
   }
   return names;
@@ -214,21 +214,20 @@ TEST(BindingRegistryTables, TheHandWrittenNamesTheRegistryLacksAreTheseAlone) {
 
 TEST(BindingRegistryTables, EveryExtensionNameIsFoundAndNoOther) {
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    const std::string name = RegistryExtensionNames[index];
+    const std::string name = ExtensionNames[index].Name;
     EXPECT_EQ(index, ExtensionIndex(name)) << name;
     EXPECT_EQ(RegistryExtensionCount, ExtensionIndex(name + "x")) << name;
     // Cut short it is no name at all, or another one (GL_NV_texture_shader2 and 3).
     const std::string shorter = name.substr(0, name.size() - 1);
     const unsigned found = ExtensionIndex(shorter);
-    EXPECT_TRUE(found == RegistryExtensionCount || RegistryExtensionNames[found] == shorter)
-        << name;
+    EXPECT_TRUE(found == RegistryExtensionCount || ExtensionNames[found].Name == shorter) << name;
     // One byte changed anywhere, the length kept: every byte is compared, not only the last
     // eight that choose the slot.
     for (std::size_t at = 0; at < name.size(); ++at) {
       std::string changed = name;
       changed[at] = static_cast<char>(changed[at] ^ 0x20);
       const unsigned other = ExtensionIndex(changed);
-      EXPECT_TRUE(other == RegistryExtensionCount || RegistryExtensionNames[other] == changed)
+      EXPECT_TRUE(other == RegistryExtensionCount || ExtensionNames[other].Name == changed)
           << changed;
     }
   }
@@ -237,10 +236,10 @@ TEST(BindingRegistryTables, EveryExtensionNameIsFoundAndNoOther) {
 }
 
 TEST(BindingRegistryTables, TheHandFlagsAreTheSameVariables) {
-  EXPECT_EQ(&GL_EXT_bgra, RegistryExtensionFlags[ExtensionIndex("GL_EXT_bgra")]);
-  EXPECT_TRUE(RegistryExtensionIsHandFlag[ExtensionIndex("GL_EXT_texture3D")]);
-  EXPECT_FALSE(RegistryExtensionIsHandFlag[ExtensionIndex("GL_ARB_debug_output")]);
-  EXPECT_EQ(&GL_ARB_debug_output, RegistryExtensionFlags[ExtensionIndex("GL_ARB_debug_output")]);
+  EXPECT_EQ(&GL_EXT_bgra, ExtensionNames[ExtensionIndex("GL_EXT_bgra")].Flag);
+  EXPECT_TRUE(ExtensionNames[ExtensionIndex("GL_EXT_texture3D")].FirstContext);
+  EXPECT_FALSE(ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].FirstContext);
+  EXPECT_EQ(&GL_ARB_debug_output, ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].Flag);
   EXPECT_EQ(static_cast<void*>(&OpenGL::glDrawRangeElements),
             RegistryCommandSlots[CommandIndex("glDrawRangeElements")]);
   EXPECT_EQ(1, RegistryCommandOwners[CommandIndex("glDrawRangeElements")]);

@@ -104,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    reinterpret_cast<bool*>(listed.data()));
   for (unsigned index = 0; index < OpenGL::RegistryExtensionCount; ++index) {
     const bool expected = index < OpenGL::RegistryGLExtensionCount &&
-                          ReferenceListed(textWords, OpenGL::RegistryExtensionNames[index]);
+                          ReferenceListed(textWords, OpenGL::ExtensionNames[index].Name);
     if ((listed[index] != 0) != expected) {
       std::fprintf(stderr, "The registry flag %s differs from the reference\n",
-                   OpenGL::RegistryExtensionNames[index]);
+                   OpenGL::ExtensionNames[index].Name);
       std::abort();
     }
   }

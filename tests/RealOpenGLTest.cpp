@@ -323,14 +323,14 @@ TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsIt
     }
     ++known;
     listed[index] = true;
-    EXPECT_TRUE(*RegistryExtensionFlags[index]) << name;
+    EXPECT_TRUE(*ExtensionNames[index].Flag) << name;
     ExpectGroupSet(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index,
                    ExtensionFunctionsMesaLacks, name);
   }
   EXPECT_GT(known, 200u);
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!listed[index] && !RegistryExtensionIsHandFlag[index]) {
-      EXPECT_FALSE(*RegistryExtensionFlags[index]) << RegistryExtensionNames[index];
+    if (!listed[index] && !ExtensionNames[index].FirstContext) {
+      EXPECT_FALSE(*ExtensionNames[index].Flag) << ExtensionNames[index].Name;
     }
   }
   EXPECT_TRUE(GL_ARB_vertex_array_object);
