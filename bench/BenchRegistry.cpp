@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -41,21 +42,21 @@ const std::size_t BytesPerSize = 256 * KB;
 
 bool SlotIsNull(unsigned command) {
   PROC address = nullptr;
-  std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
+  std::memcpy(&address, RegistryCommands[command].Variable, sizeof address);
   return address == nullptr;
 }
 
 // The names LoadGLFunctions looks up on this context, each once.
 std::vector<const char*> LookedUpNames;
 
-void NoteGroup(const unsigned short* commands, const unsigned short* first, unsigned group,
-               const std::vector<bool>& filledBefore, std::vector<bool>& taken) {
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-    const unsigned command = commands[at];
+void NoteGroup(const RegistryCommandList& list, const std::vector<bool>& filledBefore,
+               std::vector<bool>& taken) {
+  for (unsigned at = 0; at < list.Count; ++at) {
+    const unsigned command = list.Commands[at];
     // A hand-written table's variable that its own resolution set is not looked up again.
     if (!taken[command] && !filledBefore[command]) {
       taken[command] = true;
-      LookedUpNames.push_back(RegistryCommandNames[command]);
+      LookedUpNames.push_back(RegistryCommands[command].Name);
     }
   }
 }
@@ -64,13 +65,12 @@ void CollectLookedUpNames(const std::vector<bool>& filledBefore) {
   std::vector<bool> taken(RegistryCommandCount, false);
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (!RegistryVersionFlags[index] || *RegistryVersionFlags[index]) {
-      NoteGroup(RegistryVersionCommands, RegistryVersionCommandsFirst, index, filledBefore, taken);
+      NoteGroup(RegistryVersionCommands[index], filledBefore, taken);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (*ExtensionNames[index].Flag) {
-      NoteGroup(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, filledBefore,
-                taken);
+      NoteGroup(RegistryExtensionCommands[index], filledBefore, taken);
     }
   }
 }
@@ -139,7 +139,7 @@ void MeasureLoadGLFunctions() {
   }
   std::vector<bool> filledBefore(RegistryCommandCount, false);
   for (unsigned command = 0; command < RegistryCommandCount; ++command) {
-    filledBefore[command] = RegistryCommandOwners[command] != 0 && !SlotIsNull(command);
+    filledBefore[command] = RegistryCommands[command].Owner != 0 && !SlotIsNull(command);
   }
   LoadAll();
   CollectLookedUpNames(filledBefore);

@@ -11,6 +11,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 namespace {
 
 template <typename Function>

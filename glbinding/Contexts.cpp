@@ -10,6 +10,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 bool IsContext(HGLRC context) {
   return reinterpret_cast<INT_PTR>(context) > 0;
 }

@@ -5,6 +5,8 @@
 #include "Properties.h"
 #include "RegistryTables.h"
 
+#include <iterator>
+
 namespace OpenGL {
 
 bool GLVersion_1_3 = false;
@@ -671,6 +673,10 @@ bool WGL_NV_video_output = false;
 bool WGL_NV_vertex_array_range = false;
 bool WGL_OML_sync_control = false;
 bool WGL_NV_multigpu_context = false;
+
+} // namespace OpenGL
+
+namespace OpenGL::Internal {
 
 const unsigned RegistryExtensionCount = 673;
 const unsigned RegistryGLExtensionCount = 616;
@@ -1363,7 +1369,7 @@ constexpr ExtensionName ExtensionNames[] = {
     {"GLU_EXT_object_space_tess", 25, ExtensionList::GLU, &GLU_EXT_object_space_tess, true},
     {"GLU_EXT_nurbs_tessellator", 25, ExtensionList::GLU, &GLU_EXT_nurbs_tessellator, true},
 };
-const unsigned ExtensionNameCount = 684;
+const unsigned ExtensionNameCount = static_cast<unsigned>(std::size(ExtensionNames));
 static_assert(ExtensionRowsFit(ExtensionNames), "an extension name does not fit the matcher");
 constexpr ExtensionSlotTable ExtensionSlots = BuildExtensionSlots(ExtensionNames);
 
@@ -1411,4 +1417,4 @@ bool* const RegistryVersionFlags[] = {
     &GLVersion_4_6,
 };
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

@@ -8,6 +8,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 #define DEFINE_ENTRY_POINT(Result, Name, Parameters) Name##Proc Name = nullptr;
 #define DEFINE_ALIASED_ENTRY_POINT(Result, Name, LookupName, Parameters) Name##Proc Name = nullptr;
 QUENDRILGL_GL11_ENTRY_POINTS(DEFINE_ENTRY_POINT)

@@ -22,6 +22,10 @@ QUENDRILGL_GL_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
 QUENDRILGL_GLU_EXTENSION_FLAGS(DEFINE_EXTENSION_FLAG)
 #undef DEFINE_EXTENSION_FLAG
 
+} // namespace OpenGL
+
+namespace OpenGL::Internal {
+
 namespace {
 
 bool IsDigit(char character) {
@@ -300,4 +304,4 @@ void RecordRegistryExtensions(const char* text, std::size_t length, unsigned fir
   }
 }
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

@@ -7,6 +7,8 @@
 
 namespace OpenGL {
 
+using namespace Internal;
+
 namespace {
 
 // Once a program has asked, each activation of a context the variables do not describe asks
@@ -73,7 +75,7 @@ void GatherRegistryState() {
   WantedHand = new bool[RegistryCommandCount];
   OwnCommands = new unsigned short[RegistryCommandCount];
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] == 0) {
+    if (RegistryCommands[index].Owner == 0) {
       OwnCommands[OwnCommandCount++] = static_cast<unsigned short>(index);
     }
   }
@@ -93,12 +95,12 @@ void GatherRegistryState() {
 void ResetRegistryState() {
   GatherRegistryState();
   for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
+    StoreAt(RegistryCommands[OwnCommands[at]].Variable, nullptr);
   }
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
     if (FilledHand[index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+      StoreAt(RegistryCommands[index].Variable, nullptr);
       FilledHand[index] = false;
     }
   }
@@ -120,12 +122,12 @@ void Want(unsigned index) {
     return;
   }
   Settled[index] = true;
-  const bool hand = RegistryCommandOwners[index] != 0;
-  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommandSlots[index])) {
+  const bool hand = RegistryCommands[index].Owner != 0;
+  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommands[index].Variable)) {
     return;
   }
-  WantedNames[WantedCount] = RegistryCommandNames[index];
-  WantedSlots[WantedCount] = RegistryCommandSlots[index];
+  WantedNames[WantedCount] = RegistryCommands[index].Name;
+  WantedSlots[WantedCount] = RegistryCommands[index].Variable;
   WantedCommands[WantedCount] = static_cast<unsigned short>(index);
   WantedHand[WantedCount] = hand;
   ++WantedCount;
@@ -158,14 +160,14 @@ void LookUpWanted() {
 void EmptyUnwanted() {
   for (unsigned at = 0; at < OwnCommandCount; ++at) {
     if (!Settled[OwnCommands[at]]) {
-      StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
+      StoreAt(RegistryCommands[OwnCommands[at]].Variable, nullptr);
     }
   }
   unsigned kept = 0;
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
     if (FilledHand[index] && !Settled[index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+      StoreAt(RegistryCommands[index].Variable, nullptr);
       FilledHand[index] = false;
     }
     if (FilledHand[index]) {
@@ -180,18 +182,16 @@ bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
 }
 
 // In a core context the functions that its version's core profile removed stay null.
-void WantList(const unsigned short* commands, const unsigned short* first, unsigned group,
-              bool core, int major, int minor) {
-  const unsigned end = first[group + 1];
+void WantList(const RegistryCommandList& list, bool core, int major, int minor) {
   if (!core) {
-    for (unsigned at = first[group]; at < end; ++at) {
-      Want(commands[at]);
+    for (unsigned at = 0; at < list.Count; ++at) {
+      Want(list.Commands[at]);
     }
     return;
   }
-  for (unsigned at = first[group]; at < end; ++at) {
-    const unsigned index = commands[at];
-    const int removal = RegistryCommandCoreRemovals[index];
+  for (unsigned at = 0; at < list.Count; ++at) {
+    const unsigned index = list.Commands[at];
+    const int removal = RegistryCommands[index].CoreRemoval;
     if (removal != 0 && AtLeast(major, minor, removal / 10, removal % 10)) {
       continue;
     }
@@ -323,12 +323,12 @@ bool LoadGLFunctions() {
 
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (AtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1])) {
-      WantList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, core, major, minor);
+      WantList(RegistryVersionCommands[index], core, major, minor);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (Listed[index]) {
-      WantList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
+      WantList(RegistryExtensionCommands[index], false, 0, 0);
     }
   }
   LookUpWanted();
@@ -358,7 +358,7 @@ bool LoadGLFunctions() {
   return true;
 }
 
-bool RegistryDescribesCurrentContext() {
+bool Internal::RegistryDescribesCurrentContext() {
   if (!Described || !glGetString) {
     return false;
   }
@@ -374,26 +374,26 @@ bool RegistryDescribesCurrentContext() {
   return flags == DescribedFlags && mask == DescribedMask;
 }
 
-bool RegistryFilledVariable(const void* variable) {
+bool Internal::RegistryFilledVariable(const void* variable) {
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
-    if (FilledHand[index] && RegistryCommandSlots[index] == variable) {
+    if (FilledHand[index] && RegistryCommands[index].Variable == variable) {
       return true;
     }
   }
   return false;
 }
 
-void ResetRegistryFunctions() {
+void Internal::ResetRegistryFunctions() {
   ResetRegistryState();
   RegistryRequested = false;
 }
 
-bool RegistryFunctionsRequested() {
+bool Internal::RegistryFunctionsRequested() {
   return RegistryRequested;
 }
 
-void RequestRegistryFunctions() {
+void Internal::RequestRegistryFunctions() {
   RegistryRequested = true;
 }
 

@@ -7,34 +7,40 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace OpenGL {
+namespace OpenGL::Internal {
 
 // Every command the registry names for GL 1.0 to 4.6, the GL extensions and WGL's extensions,
-// in byte order of the names.
+// in byte order of the names, with the address of its variable (a registry variable or one of
+// the hand-written tables'), its owner (0: the registry's own variable; 1: a variable of the
+// core table; 2: of the extension table) and major * 10 + minor of the version whose core
+// profile removed it, else 0.
+struct RegistryCommand {
+  const char* Name;
+  void* Variable;
+  unsigned char Owner;
+  unsigned char CoreRemoval;
+};
+extern const RegistryCommand RegistryCommands[];
 extern const unsigned RegistryCommandCount;
-extern const char* const RegistryCommandNames[];
-// The address of each command's variable: a registry variable or one of the hand-written tables.
-extern void* const RegistryCommandSlots[];
-// 0: the registry's own variable; 1: a variable of the core table; 2: of the extension table.
-extern const unsigned char RegistryCommandOwners[];
-// major * 10 + minor of the version whose core profile removed the command, else 0.
-extern const unsigned char RegistryCommandCoreRemovals[];
+
+// The rows of RegistryCommands that a version or an extension brings.
+struct RegistryCommandList {
+  const unsigned short* Commands;
+  unsigned Count;
+};
 
 // The GL versions, 1.0 first; RegistryVersionFlags[i] is null for the versions whose flags keep
 // the rule of QueryImplementationProperties (1.0 to 1.2).
 extern const unsigned RegistryVersionCount;
 extern const unsigned char RegistryVersionNumbers[][2];
 extern bool* const RegistryVersionFlags[];
-// The commands of version i are RegistryVersionCommands[First[i]] up to [First[i + 1]].
-extern const unsigned short RegistryVersionCommands[];
-extern const unsigned short RegistryVersionCommandsFirst[];
+extern const RegistryCommandList RegistryVersionCommands[];
 
 // The extensions of the registry: first the GL ones, then WGL's. Extension i is row i of
-// ExtensionNames; its commands are RegistryExtensionCommands[First[i]] up to [First[i + 1]].
+// ExtensionNames and brings RegistryExtensionCommands[i].
 extern const unsigned RegistryExtensionCount;
 extern const unsigned RegistryGLExtensionCount;
-extern const unsigned short RegistryExtensionCommands[];
-extern const unsigned short RegistryExtensionCommandsFirst[];
+extern const RegistryCommandList RegistryExtensionCommands[];
 
 // The list whose text names an extension.
 enum class ExtensionList : unsigned char { GL, WGL, GLU };
@@ -144,4 +150,4 @@ bool RegistryDescribesCurrentContext();
 // Whether LoadGLFunctions filled this variable of a hand-written table and owns it now.
 bool RegistryFilledVariable(const void* variable);
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

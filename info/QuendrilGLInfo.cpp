@@ -367,7 +367,7 @@ void ReadPixelFormats() {
 }
 
 DriverText Answered(const GLubyte* text) {
-  return {text != nullptr, OpenGL::DriverText(text)};
+  return {text != nullptr, OpenGL::Internal::DriverText(text)};
 }
 
 DriverText DriverString(GLenum name) {
@@ -523,7 +523,7 @@ void ReadContext() {
   Extensions = DriverString(GL_EXTENSIONS);
   GLUVersionText = GLUString(GLU_VERSION);
   GLUExtensionsText = GLUString(GLU_EXTENSIONS);
-  OpenGL::ParseVersionNumbers(Version.text, VersionMajor, VersionMinor);
+  OpenGL::Internal::ParseVersionNumbers(Version.text, VersionMajor, VersionMinor);
   CompatibilityLimits = ReadLimits(VersionMajor, VersionMinor, false);
   ExtensionFormat = OpenGL::LastPixelFormat;
   CountExtensionEntryPoints();
@@ -534,15 +534,16 @@ void ReadContext() {
 bool CommandSet(unsigned command) {
   // NOTE: every registry variable is a function pointer of PROC's size and representation.
   PROC address = nullptr;
-  std::memcpy(&address, OpenGL::RegistryCommandSlots[command], sizeof address);
+  std::memcpy(&address, OpenGL::Internal::RegistryCommands[command].Variable, sizeof address);
   return address != nullptr;
 }
 
-EntryGroup CountCommands(const std::string& name, const unsigned short* commands,
-                         const unsigned short* first, unsigned group) {
+EntryGroup CountCommands(const std::string& name,
+                         const OpenGL::Internal::RegistryCommandList& list) {
   EntryGroup counted = {name, 0, 0, {}};
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-    NoteEntry(counted, OpenGL::RegistryCommandNames[commands[at]], CommandSet(commands[at]));
+  for (unsigned at = 0; at < list.Count; ++at) {
+    NoteEntry(counted, OpenGL::Internal::RegistryCommands[list.Commands[at]].Name,
+              CommandSet(list.Commands[at]));
   }
   return counted;
 }
@@ -550,12 +551,11 @@ EntryGroup CountCommands(const std::string& name, const unsigned short* commands
 // A listed name with its functions when it is one of the registry's extensions in [first, end).
 void NoteListedName(ExtensionList& list, const char* name, std::size_t length, unsigned first,
                     unsigned end) {
-  ListedExtension entry = {std::string(name, length), OpenGL::RegistryExtensionCount, {}};
-  const unsigned index = OpenGL::RegistryExtensionIndex(name, length);
+  ListedExtension entry = {std::string(name, length), OpenGL::Internal::RegistryExtensionCount, {}};
+  const unsigned index = OpenGL::Internal::RegistryExtensionIndex(name, length);
   if (index >= first && index < end) {
     entry.index = index;
-    entry.functions = CountCommands(entry.name, OpenGL::RegistryExtensionCommands,
-                                    OpenGL::RegistryExtensionCommandsFirst, index);
+    entry.functions = CountCommands(entry.name, OpenGL::Internal::RegistryExtensionCommands[index]);
   }
   list.listed.push_back(entry);
 }
@@ -590,9 +590,9 @@ void ReadGLExtensionList() {
                               " of the " + std::to_string(count) + " the driver lists";
         return;
       }
-      const std::string name = OpenGL::DriverText(answer);
+      const std::string name = OpenGL::Internal::DriverText(answer);
       NoteListedName(GLExtensionList, name.data(), name.size(), 0,
-                     OpenGL::RegistryGLExtensionCount);
+                     OpenGL::Internal::RegistryGLExtensionCount);
     }
     if (read < count) {
       GLExtensionList.cut = "the driver lists " + std::to_string(count) +
@@ -601,7 +601,7 @@ void ReadGLExtensionList() {
     return;
   }
   GLExtensionList.source = "GL_EXTENSIONS";
-  NoteListedText(GLExtensionList, Extensions.text, 0, OpenGL::RegistryGLExtensionCount);
+  NoteListedText(GLExtensionList, Extensions.text, 0, OpenGL::Internal::RegistryGLExtensionCount);
 }
 
 void ReadWGLExtensionList() {
@@ -621,8 +621,9 @@ void ReadWGLExtensionList() {
   }
   if (text) {
     WGLExtensionList.text = text;
-    NoteListedText(WGLExtensionList, WGLExtensionList.text, OpenGL::RegistryGLExtensionCount,
-                   OpenGL::RegistryExtensionCount);
+    NoteListedText(WGLExtensionList, WGLExtensionList.text,
+                   OpenGL::Internal::RegistryGLExtensionCount,
+                   OpenGL::Internal::RegistryExtensionCount);
   }
 }
 
@@ -665,15 +666,14 @@ void ReadRegistry() {
                   {"GLForwardCompatibleContext", OpenGL::GLForwardCompatibleContext},
                   {"GLRobustAccessContext", OpenGL::GLRobustAccessContext},
                   {"GLNoErrorContext", OpenGL::GLNoErrorContext}};
-  for (unsigned version = 0; version < OpenGL::RegistryVersionCount; ++version) {
-    const std::string major = std::to_string(OpenGL::RegistryVersionNumbers[version][0]);
-    const std::string minor = std::to_string(OpenGL::RegistryVersionNumbers[version][1]);
+  for (unsigned version = 0; version < OpenGL::Internal::RegistryVersionCount; ++version) {
+    const std::string major = std::to_string(OpenGL::Internal::RegistryVersionNumbers[version][0]);
+    const std::string minor = std::to_string(OpenGL::Internal::RegistryVersionNumbers[version][1]);
     VersionGroups.push_back(CountCommands("OpenGL " + major + "." + minor,
-                                          OpenGL::RegistryVersionCommands,
-                                          OpenGL::RegistryVersionCommandsFirst, version));
-    if (OpenGL::RegistryVersionFlags[version]) {
+                                          OpenGL::Internal::RegistryVersionCommands[version]));
+    if (OpenGL::Internal::RegistryVersionFlags[version]) {
       ContextFlags.push_back(
-          {"GLVersion_" + major + "_" + minor, *OpenGL::RegistryVersionFlags[version]});
+          {"GLVersion_" + major + "_" + minor, *OpenGL::Internal::RegistryVersionFlags[version]});
     }
   }
   ReadGLExtensionList();
@@ -719,7 +719,7 @@ void ReadCoreContext() {
       Core.version = DriverString(GL_VERSION);
       Core.renderer = DriverString(GL_RENDERER);
       Core.shadingLanguage = DriverString(GL_SHADING_LANGUAGE_VERSION);
-      OpenGL::ParseVersionNumbers(Core.version.text, Core.major, Core.minor);
+      OpenGL::Internal::ParseVersionNumbers(Core.version.text, Core.major, Core.minor);
       Core.profileMask = Integer(GL_CONTEXT_PROFILE_MASK);
       Core.flags = Integer(GL_CONTEXT_FLAGS);
       Core.extensionCount = Integer(GL_NUM_EXTENSIONS);
@@ -832,7 +832,7 @@ void PrintExtensionList(const ExtensionList& list) {
   std::printf("source: %s\n", list.source ? list.source : "none");
   std::size_t known = 0;
   for (const ListedExtension& entry : list.listed) {
-    known += entry.index != OpenGL::RegistryExtensionCount;
+    known += entry.index != OpenGL::Internal::RegistryExtensionCount;
   }
   std::printf("listed: %u\n", static_cast<unsigned>(list.listed.size()));
   if (!list.cut.empty()) {
@@ -840,7 +840,7 @@ void PrintExtensionList(const ExtensionList& list) {
   }
   std::printf("in the registry: %u\n", static_cast<unsigned>(known));
   for (const ListedExtension& entry : list.listed) {
-    if (entry.index == OpenGL::RegistryExtensionCount) {
+    if (entry.index == OpenGL::Internal::RegistryExtensionCount) {
       std::printf("%s: not in the registry\n", Printable(entry.name).c_str());
     } else {
       PrintGroup(entry.functions, "set");
@@ -1056,12 +1056,12 @@ std::string JsonExtensionList(const ExtensionList& list, bool withText) {
   for (std::size_t index = 0; index < list.listed.size(); ++index) {
     const ListedExtension& entry = list.listed[index];
     const EntryGroup& functions = entry.functions;
-    json +=
-        std::string(index ? "," : "") + "\n      {\"name\": " + JsonString(entry.name) +
-        ", \"inRegistry\": " + (entry.index != OpenGL::RegistryExtensionCount ? "true" : "false") +
-        ", \"total\": " + std::to_string(functions.total) +
-        ", \"set\": " + std::to_string(functions.set) +
-        ", \"notSet\": " + JsonNames(functions.missing) + "}";
+    json += std::string(index ? "," : "") + "\n      {\"name\": " + JsonString(entry.name) +
+            ", \"inRegistry\": " +
+            (entry.index != OpenGL::Internal::RegistryExtensionCount ? "true" : "false") +
+            ", \"total\": " + std::to_string(functions.total) +
+            ", \"set\": " + std::to_string(functions.set) +
+            ", \"notSet\": " + JsonNames(functions.missing) + "}";
   }
   return json + "]}";
 }

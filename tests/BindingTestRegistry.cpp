@@ -13,6 +13,7 @@
 #include <type_traits>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -61,13 +62,13 @@ const char* const HandNamesOutsideRegistry[] = {
 
 PROC SlotValue(unsigned index) {
   PROC value = nullptr;
-  std::memcpy(&value, RegistryCommandSlots[index], sizeof value);
+  std::memcpy(&value, RegistryCommands[index].Variable, sizeof value);
   return value;
 }
 
 unsigned CommandIndex(const char* name) {
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (std::strcmp(RegistryCommandNames[index], name) == 0) {
+    if (std::strcmp(RegistryCommands[index].Name, name) == 0) {
       return index;
     }
   }
@@ -83,8 +84,8 @@ bool IsSet(const char* name) {
 std::set<std::string> RegistryVariablesSet() {
   std::set<std::string> names;
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] == 0 && SlotValue(index)) {
-      names.insert(RegistryCommandNames[index]);
+    if (RegistryCommands[index].Owner == 0 && SlotValue(index)) {
+      names.insert(RegistryCommands[index].Name);
     }
   }
   return names;
@@ -129,27 +130,26 @@ unsigned ExtensionIndex(const std::string& name) {
 std::set<std::string> CommandsOf(int major, int minor, bool core,
                                  const std::vector<std::string>& extensions) {
   std::set<std::string> names;
-  auto add = [&](const unsigned short* commands, const unsigned short* first, unsigned group,
-                 bool skipRemoved) {
-    for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-      const unsigned index = commands[at];
-      const int removal = RegistryCommandCoreRemovals[index];
+  auto add = [&](const RegistryCommandList& list, bool skipRemoved) {
+    for (unsigned at = 0; at < list.Count; ++at) {
+      const unsigned index = list.Commands[at];
+      const int removal = RegistryCommands[index].CoreRemoval;
       const bool removed = removal != 0 && (major * 10 + minor) >= removal && skipRemoved && core;
-      if (RegistryCommandOwners[index] == 0 && !removed) {
-        names.insert(RegistryCommandNames[index]);
+      if (RegistryCommands[index].Owner == 0 && !removed) {
+        names.insert(RegistryCommands[index].Name);
       }
     }
   };
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     const int number = RegistryVersionNumbers[index][0] * 10 + RegistryVersionNumbers[index][1];
     if (number <= major * 10 + minor) {
-      add(RegistryVersionCommands, RegistryVersionCommandsFirst, index, true);
+      add(RegistryVersionCommands[index], true);
     }
   }
   for (const std::string& extension : extensions) {
     const unsigned index = ExtensionIndex(extension);
     if (index < RegistryExtensionCount) {
-      add(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false);
+      add(RegistryExtensionCommands[index], false);
     }
   }
   return names;
@@ -241,10 +241,10 @@ TEST(BindingRegistryTables, TheHandFlagsAreTheSameVariables) {
   EXPECT_FALSE(ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].FirstContext);
   EXPECT_EQ(&GL_ARB_debug_output, ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].Flag);
   EXPECT_EQ(static_cast<void*>(&OpenGL::glDrawRangeElements),
-            RegistryCommandSlots[CommandIndex("glDrawRangeElements")]);
-  EXPECT_EQ(1, RegistryCommandOwners[CommandIndex("glDrawRangeElements")]);
-  EXPECT_EQ(2, RegistryCommandOwners[CommandIndex("glArrayElementEXT")]);
-  EXPECT_EQ(0, RegistryCommandOwners[CommandIndex("glGenBuffers")]);
+            RegistryCommands[CommandIndex("glDrawRangeElements")].Variable);
+  EXPECT_EQ(1, RegistryCommands[CommandIndex("glDrawRangeElements")].Owner);
+  EXPECT_EQ(2, RegistryCommands[CommandIndex("glArrayElementEXT")].Owner);
+  EXPECT_EQ(0, RegistryCommands[CommandIndex("glGenBuffers")].Owner);
   // A constant keeps the registry's spelling and value.
   EXPECT_EQ(0x8892u, static_cast<unsigned>(GL_ARRAY_BUFFER));
   EXPECT_EQ(0xFFFFFFFFFFFFFFFFull, GL_TIMEOUT_IGNORED);

@@ -53,10 +53,11 @@ foreach(target VersionText ExtensionList PaletteEntries)
     PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The registry's generator on a fixture registry of its own, and the committed generated files
-# against what the installed registry (Debian's khronos-api) gives today.
+# The registry's generator on a fixture registry of its own, that fixture with one extension
+# more, and the committed generated files against what the installed registry (Debian's
+# khronos-api) gives today.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case fixture current)
+foreach(case fixture local current)
   quendril_add_test(Registry.${case}
     COMMAND ${Python3_EXECUTABLE} ${source}/tests/RegistryGeneratorTest.py ${case} --source
             ${source})

@@ -5,12 +5,18 @@
 #include "Properties.h"
 #include "RegistryTables.h"
 
+#include <iterator>
+
 namespace OpenGL {
 
 bool GLVersion_1_5 = false;
 bool GLVersion_3_2 = false;
 bool GL_KHR_debug = false;
 bool WGL_ARB_create_context = false;
+
+} // namespace OpenGL
+
+namespace OpenGL::Internal {
 
 const unsigned RegistryExtensionCount = 3;
 const unsigned RegistryGLExtensionCount = 2;
@@ -22,7 +28,7 @@ constexpr ExtensionName ExtensionNames[] = {
     {"GL_KHR_debug", 12, ExtensionList::GL, &GL_KHR_debug, false},
     {"WGL_ARB_create_context", 22, ExtensionList::WGL, &WGL_ARB_create_context, false},
 };
-const unsigned ExtensionNameCount = 3;
+const unsigned ExtensionNameCount = static_cast<unsigned>(std::size(ExtensionNames));
 static_assert(ExtensionRowsFit(ExtensionNames), "an extension name does not fit the matcher");
 constexpr ExtensionSlotTable ExtensionSlots = BuildExtensionSlots(ExtensionNames);
 
@@ -38,4 +44,4 @@ bool* const RegistryVersionFlags[] = {
     &GLVersion_3_2,
 };
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal
