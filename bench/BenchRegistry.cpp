@@ -115,6 +115,21 @@ void RawLookUpsAndList() {
   ListReadByName();
 }
 
+// The real context's GL and WGL texts, recorded as LoadGLFunctions records a text form.
+std::string RealGLText;
+std::string RealWGLText;
+std::vector<unsigned char> RealListed;
+
+void RecordRealLists() {
+  bool* const listed = reinterpret_cast<bool*>(RealListed.data());
+  std::fill_n(listed, RegistryExtensionCount, false);
+  RecordRegistryExtensions(RealGLText.data(), RealGLText.size(), 0, RegistryGLExtensionCount,
+                           listed);
+  RecordRegistryExtensions(RealWGLText.data(), RealWGLText.size(), RegistryGLExtensionCount,
+                           RegistryExtensionCount, listed);
+  Sink = Sink + RealListed[0];
+}
+
 void MeasureLoadGLFunctions() {
   WNDCLASSA windowClass = {};
   windowClass.style = CS_OWNDC;
@@ -145,8 +160,14 @@ void MeasureLoadGLFunctions() {
   CollectLookedUpNames(filledBefore);
   const std::string version = DriverText(glGetString(GL_VERSION));
 
-  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList};
-  const auto perLoad = MeasureTurns(variants, 3, Rounds, Loads, 1e3);
+  RealGLText = DriverText(glGetString(GL_EXTENSIONS));
+  const auto getWGLExtensions =
+      LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
+  RealWGLText = getWGLExtensions ? std::string(getWGLExtensions(dc)) : std::string();
+  RealListed.assign(RegistryExtensionCount, 0);
+
+  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList, RecordRealLists};
+  const auto perLoad = MeasureTurns(variants, 4, Rounds, Loads, 1e3);
   char title[192];
   std::snprintf(title, sizeof(title),
                 "LoadGLFunctions on the real context (%s, %u names), %d "
@@ -159,6 +180,10 @@ void MeasureLoadGLFunctions() {
                Median(perLoad[1]));
   ReportFigure("registry", "LoadGLFunctions", 0, "ms", Loads, perLoad[0], withList,
                Median(perLoad[2]));
+  // The matcher's share of a load: the recording of this context's two texts.
+  ReportFigure("registry", "recording of its GL and WGL texts",
+               RealGLText.size() + RealWGLText.size(), "ms", Loads, perLoad[3], "LoadGLFunctions",
+               Median(perLoad[0]));
   ReportFigure("registry", floor, 0, "ms", Loads, perLoad[1], nullptr, 0.0);
   ReportFigure("registry", withList, 0, "ms", Loads, perLoad[2], nullptr, 0.0);
 

@@ -57,17 +57,23 @@ bool* const ExtensionFlags[] = {QUENDRILGL_GL_EXTENSION_FLAGS(EXTENSION_FLAG)
                                     QUENDRILGL_GLU_EXTENSION_FLAGS(EXTENSION_FLAG)};
 #undef EXTENSION_FLAG
 
-// Two texts of the same length of at least eight bytes, eight at a time, the last eight taken
-// where they end. NOTE: inline; MinGW's memcmp is the C runtime's, a call per name, and on
-// Wine a byte at a time.
+// Two texts of the same length of at least eight bytes, eight at a time: up to 32 bytes in four
+// overlapping pieces without a branch, since whether a listed name is known is as likely as
+// not; longer ones piece by piece. NOTE: inline; MinGW's memcmp is the C runtime's, a call per
+// name, and on Wine a byte at a time.
 bool SameLongText(const char* left, const char* right, std::size_t length) {
-  std::size_t at = 0;
-  for (; at + 8 < length; at += 8) {
-    if (EightBytesAt(left + at) != EightBytesAt(right + at)) {
-      return false;
-    }
+  const std::size_t second = std::min<std::size_t>(8, length - 8);
+  const std::size_t third = length < 16 ? 0 : length - 16;
+  const std::uint64_t differing =
+      (EightBytesAt(left) ^ EightBytesAt(right)) |
+      (EightBytesAt(left + second) ^ EightBytesAt(right + second)) |
+      (EightBytesAt(left + third) ^ EightBytesAt(right + third)) |
+      (EightBytesAt(left + length - 8) ^ EightBytesAt(right + length - 8));
+  bool same = differing == 0;
+  for (std::size_t at = 16; same && at + 16 < length; at += 8) {
+    same = EightBytesAt(left + at) == EightBytesAt(right + at);
   }
-  return EightBytesAt(left + length - 8) == EightBytesAt(right + length - 8);
+  return same;
 }
 
 // 1 + the row of the name that this whole name is, else 0.
@@ -78,8 +84,8 @@ unsigned RowMarkOf(const char* name, std::size_t length) {
   for (unsigned slot = ExtensionSlotOf(name, length); ExtensionSlots[slot] != 0;
        slot = (slot + 1) % ExtensionSlotCount) {
     const unsigned mark = ExtensionSlots[slot];
-    if (ExtensionNames[mark - 1].Length == length &&
-        SameLongText(ExtensionNames[mark - 1].Name, name, length)) {
+    const ExtensionName& row = ExtensionNames[mark - 1];
+    if (row.Length == length && SameLongText(row.Name, name, length)) {
       return mark;
     }
   }
@@ -109,23 +115,27 @@ std::size_t LowestBit(ScanMask bits) {
   }
 }
 
-std::uint32_t FourBytesAt(const char* bytes) {
-  std::uint32_t value = 0;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-// The spaces of the block at `bytes`, four bytes at a time.
+// The spaces of the block at `bytes`, a machine word at a time.
 ScanMask SpacesAmong(const char* bytes) {
   // Exact per byte, unlike the quicker zero-byte test whose borrows flag bytes above a space.
-  constexpr std::uint32_t Low = 0x7F7F7F7Fu;
   ScanMask found = 0;
-  for (unsigned part = 0; part < ScanBlock / 4; ++part) {
-    const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
-    const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
-    // The high bits of the four bytes gathered into the low four bits.
-    const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
-    found |= ScanMask(bits) << (4 * part);
+  if constexpr (sizeof(std::size_t) == 8) {
+    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7Full;
+    for (unsigned part = 0; part < ScanBlock / 8; ++part) {
+      const std::uint64_t word = EightBytesAt(bytes + 8 * part) ^ 0x2020202020202020ull;
+      const std::uint64_t zero = ~(((word & Low) + Low) | word | Low);
+      // The high bits of the eight bytes gathered into the top eight bits.
+      found |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * part);
+    }
+  } else {
+    constexpr std::uint32_t Low = 0x7F7F7F7Fu;
+    for (unsigned part = 0; part < ScanBlock / 4; ++part) {
+      const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
+      const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
+      // The high bits of the four bytes gathered into the low four bits.
+      const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
+      found |= ScanMask(bits) << (4 * part);
+    }
   }
   return found;
 }

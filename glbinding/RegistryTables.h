@@ -71,23 +71,28 @@ using ExtensionSlotTable = std::array<unsigned short, ExtensionSlotCount>;
 extern const ExtensionSlotTable ExtensionSlots;
 
 // NOTE: assembled from single bytes so that the compiler's table and the run-time search read
-// a name alike; compilers turn it into one unaligned load.
+// a name alike; compilers turn each into one unaligned load.
+constexpr std::uint32_t FourBytesAt(const char* bytes) {
+  return std::uint32_t(static_cast<unsigned char>(bytes[0])) |
+         std::uint32_t(static_cast<unsigned char>(bytes[1])) << 8 |
+         std::uint32_t(static_cast<unsigned char>(bytes[2])) << 16 |
+         std::uint32_t(static_cast<unsigned char>(bytes[3])) << 24;
+}
+
 constexpr std::uint64_t EightBytesAt(const char* bytes) {
-  std::uint64_t value = 0;
-  for (unsigned at = 8; at-- > 0;) {
-    value = value << 8 | static_cast<unsigned char>(bytes[at]);
-  }
-  return value;
+  return FourBytesAt(bytes) | std::uint64_t(FourBytesAt(bytes + 4)) << 32;
 }
 
 // From the first and last eight bytes and the length: the names differ mostly at the vendor's
 // place and at their ends. Only names of ShortestExtensionName bytes or more are looked up.
-constexpr unsigned ExtensionSlotOf(const char* name, std::size_t length) {
-  const std::uint64_t last = EightBytesAt(name + length - 8);
-  const std::uint64_t key =
-      ((EightBytesAt(name) ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
+constexpr unsigned ExtensionSlotOfKey(std::uint64_t first, std::uint64_t last, std::size_t length) {
+  const std::uint64_t key = ((first ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
   // The top bits, taken from the top word: on i686 a shift of one word rather than of two.
   return static_cast<std::uint32_t>(key >> 32) >> (32 - ExtensionSlotBits);
+}
+
+constexpr unsigned ExtensionSlotOf(const char* name, std::size_t length) {
+  return ExtensionSlotOfKey(EightBytesAt(name), EightBytesAt(name + length - 8), length);
 }
 
 template <std::size_t Count>
