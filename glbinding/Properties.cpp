@@ -128,14 +128,17 @@ ScanMask SpacesAmong(const char* bytes) {
       found |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * part);
     }
   } else {
+    // Each half of the block in a word of its own: on i686 no shift of two words per piece.
     constexpr std::uint32_t Low = 0x7F7F7F7Fu;
+    std::uint32_t halves[2] = {0, 0};
     for (unsigned part = 0; part < ScanBlock / 4; ++part) {
       const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
       const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
       // The high bits of the four bytes gathered into the low four bits.
       const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
-      found |= ScanMask(bits) << (4 * part);
+      halves[part / 8] |= bits << (4 * (part % 8));
     }
+    found = halves[0] | ScanMask(halves[1]) << 32;
   }
   return found;
 }

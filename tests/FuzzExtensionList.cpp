@@ -1,7 +1,7 @@
 // Any bytes as an extension text from the driver: whether a name is listed must agree with a
 // plain split of the text at its spaces, for the recorded names, for every word of the text and
 // for the names one character longer or shorter than a word; and so must the registry's flags,
-// recorded from the text in one pass.
+// recorded from the text in one pass, and its look-up of each word alone.
 
 #include "PropertyRules.h"
 #include "RegistryTables.h"
@@ -109,6 +109,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((listed[index] != 0) != expected) {
       std::fprintf(stderr, "The registry flag %s differs from the reference\n",
                    OpenGL::Internal::ExtensionNames[index].Name);
+      std::abort();
+    }
+  }
+
+  // And name by name, as glGetStringi gives them: each word is the registry's extension of the
+  // same name, or none.
+  const std::size_t namedWords = textWords.size() < 64 ? textWords.size() : 64;
+  for (std::size_t word = 0; word < namedWords; ++word) {
+    const std::string& name = textWords[word];
+    unsigned expected = OpenGL::Internal::RegistryExtensionCount;
+    for (unsigned index = 0; index < OpenGL::Internal::RegistryExtensionCount; ++index) {
+      expected = name == OpenGL::Internal::ExtensionNames[index].Name ? index : expected;
+    }
+    const std::unique_ptr<char[]> alone(new char[name.size() + 1]);
+    std::memcpy(alone.get(), name.c_str(), name.size() + 1);
+    if (OpenGL::Internal::RegistryExtensionIndex(alone.get(), name.size()) != expected) {
+      std::fprintf(stderr, "The registry's index of \"%s\" differs from the reference\n",
+                   name.c_str());
       std::abort();
     }
   }
