@@ -18,6 +18,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 

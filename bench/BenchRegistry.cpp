@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -45,7 +46,7 @@ const std::size_t BytesPerSize = 256 * KB;
 
 bool SlotIsNull(unsigned command) {
   PROC address = nullptr;
-  std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
+  std::memcpy(&address, RegistryCommands[command].Variable, sizeof address);
   return address == nullptr;
 }
 
@@ -59,18 +60,18 @@ bool Reaches(int major, int minor, int version) {
 
 // `removedFrom`: a core context's version as major * 10 + minor, whose removals are not looked
 // up; 0 for every other group.
-void NoteGroup(const unsigned short* commands, const unsigned short* first, unsigned group,
-               const std::vector<bool>& filledBefore, std::vector<bool>& taken, int removedFrom) {
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-    const unsigned command = commands[at];
-    const int removal = RegistryCommandCoreRemovals[command];
+void NoteGroup(const RegistryCommandList& list, const std::vector<bool>& filledBefore,
+               std::vector<bool>& taken, int removedFrom) {
+  for (unsigned at = 0; at < list.Count; ++at) {
+    const unsigned command = list.Commands[at];
+    const int removal = RegistryCommands[command].CoreRemoval;
     if (removedFrom != 0 && removal != 0 && Reaches(removedFrom / 10, removedFrom % 10, removal)) {
       continue;
     }
     // A hand-written table's variable that its own resolution set is not looked up again.
     if (!taken[command] && !filledBefore[command]) {
       taken[command] = true;
-      LookedUpNames.push_back(RegistryCommandNames[command]);
+      LookedUpNames.push_back(RegistryCommands[command].Name);
     }
   }
 }
@@ -80,14 +81,12 @@ void CollectLookedUpNames(const std::vector<bool>& filledBefore, int removedFrom
   std::vector<bool> taken(RegistryCommandCount, false);
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (!RegistryVersionFlags[index] || *RegistryVersionFlags[index]) {
-      NoteGroup(RegistryVersionCommands, RegistryVersionCommandsFirst, index, filledBefore, taken,
-                removedFrom);
+      NoteGroup(RegistryVersionCommands[index], filledBefore, taken, removedFrom);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (*RegistryExtensionFlags[index]) {
-      NoteGroup(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, filledBefore,
-                taken, 0);
+    if (*ExtensionNames[index].Flag) {
+      NoteGroup(RegistryExtensionCommands[index], filledBefore, taken, 0);
     }
   }
 }
@@ -157,6 +156,21 @@ void CloseBenchWindow(HWND window, HDC dc) {
   DestroyWindow(window);
 }
 
+// The real context's GL and WGL texts, recorded as LoadGLFunctions records a text form.
+std::string RealGLText;
+std::string RealWGLText;
+std::vector<unsigned char> RealListed;
+
+void RecordRealLists() {
+  bool* const listed = reinterpret_cast<bool*>(RealListed.data());
+  std::fill_n(listed, RegistryExtensionCount, false);
+  RecordRegistryExtensions(RealGLText.data(), RealGLText.size(), 0, RegistryGLExtensionCount,
+                           listed);
+  RecordRegistryExtensions(RealWGLText.data(), RealWGLText.size(), RegistryGLExtensionCount,
+                           RegistryExtensionCount, listed);
+  Sink = Sink + RealListed[0];
+}
+
 void EndBenchWindows() {
   UnregisterClassA("BenchRegistryWindow", GetModuleHandleA(nullptr));
 }
@@ -172,8 +186,8 @@ void MeasureLoadOn(const char* kind, const char* figure) {
   // What the hand-written tables' own resolution set, which LoadGLFunctions leaves be.
   std::vector<bool> filledBefore(RegistryCommandCount, false);
   for (unsigned command = 0; command < RegistryCommandCount; ++command) {
-    filledBefore[command] = RegistryCommandOwners[command] != 0 && !SlotIsNull(command) &&
-                            !RegistryFilledVariable(RegistryCommandSlots[command]);
+    filledBefore[command] = RegistryCommands[command].Owner != 0 && !SlotIsNull(command) &&
+                            !RegistryFilledVariable(RegistryCommands[command].Variable);
   }
   int major = 0;
   int minor = 0;
@@ -181,8 +195,15 @@ void MeasureLoadOn(const char* kind, const char* figure) {
   ParseVersionNumbers(version, major, minor);
   CollectLookedUpNames(filledBefore, GLCoreProfile ? major * 10 + minor : 0);
 
-  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList};
-  const auto perLoad = MeasureTurns(variants, 3, Rounds, Loads, 1e3);
+  RealGLText = DriverText(glGetString(GL_EXTENSIONS));
+  const auto getWGLExtensions =
+      LookUpGLFunction<PFNWGLGETEXTENSIONSSTRINGARBPROC>("wglGetExtensionsStringARB");
+  RealWGLText =
+      getWGLExtensions ? std::string(getWGLExtensions(OpenGL::wglGetCurrentDC())) : std::string();
+  RealListed.assign(RegistryExtensionCount, 0);
+
+  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList, RecordRealLists};
+  const auto perLoad = MeasureTurns(variants, 4, Rounds, Loads, 1e3);
   char title[192];
   std::snprintf(title, sizeof(title),
                 "LoadGLFunctions on the real %s context (%s, %u names), %d "
@@ -196,6 +217,10 @@ void MeasureLoadOn(const char* kind, const char* figure) {
   ReportFigure("registry", figure, 0, "ms", Loads, perLoad[0], floor.c_str(), Median(perLoad[1]));
   ReportFigure("registry", figure, 0, "ms", Loads, perLoad[0], withList.c_str(),
                Median(perLoad[2]));
+  // The matcher's share of a load: the recording of this context's two texts.
+  ReportFigure("registry", (std::string(figure) + ": recording of its GL and WGL texts").c_str(),
+               RealGLText.size() + RealWGLText.size(), "ms", Loads, perLoad[3], figure,
+               Median(perLoad[0]));
   ReportFigure("registry", floor.c_str(), 0, "ms", Loads, perLoad[1], nullptr, 0.0);
   ReportFigure("registry", withList.c_str(), 0, "ms", Loads, perLoad[2], nullptr, 0.0);
 }
@@ -330,7 +355,7 @@ std::string SyntheticList(std::size_t size, std::uint32_t variant) {
     std::string name;
     // About every other name is one of the registry's.
     if (BenchRandom(2) == 0) {
-      name = RegistryExtensionNames[wanted];
+      name = ExtensionNames[wanted].Name;
       wanted = (wanted + 1) % RegistryGLExtensionCount;
     } else {
       name = MadeUpExtensionName();

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace OpenGL {
+namespace OpenGL::Internal {
 
 // A text from the driver, copied; a null pointer is the empty text.
 std::string DriverText(const unsigned char* text);
@@ -31,4 +31,4 @@ unsigned PaletteEntryCount(unsigned colorBits);
 // One colour channel of palette entry `index`, spread over 0..255.
 unsigned char PaletteChannelValue(unsigned index, unsigned channelBits, unsigned channelShift);
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

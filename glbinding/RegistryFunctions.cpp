@@ -73,17 +73,6 @@ unsigned ListReaderCommands[ListReaderCount] = {};
 PROC ListReaderAnswers[ListReaderCount] = {};
 bool ListReaderAsked[ListReaderCount] = {};
 
-unsigned CommandIndex(const char* name) {
-  const char* const* const end = RegistryCommandNames + RegistryCommandCount;
-  const char* const* found =
-      std::lower_bound(RegistryCommandNames, end, name, [](const char* entry, const char* wanted) {
-        return std::strcmp(entry, wanted) < 0;
-      });
-  return found != end && std::strcmp(*found, name) == 0
-             ? static_cast<unsigned>(found - RegistryCommandNames)
-             : RegistryCommandCount;
-}
-
 PROC LookUpListReader(unsigned reader) {
   const PROC address = LookUpGLFunction(ListReaderNames[reader]);
   ListReaderAnswers[reader] = address;
@@ -111,7 +100,7 @@ void GatherRegistryState() {
     return;
   }
   for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
-    ListReaderCommands[reader] = CommandIndex(ListReaderNames[reader]);
+    ListReaderCommands[reader] = RegistryCommandIndex(ListReaderNames[reader]);
   }
   Settled = new bool[RegistryCommandCount]();
   Listed = new bool[RegistryExtensionCount]();
@@ -123,7 +112,7 @@ void GatherRegistryState() {
   WantedHand = new bool[RegistryCommandCount];
   OwnCommands = new unsigned short[RegistryCommandCount];
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] == 0) {
+    if (RegistryCommands[index].Owner == 0) {
       OwnCommands[OwnCommandCount++] = static_cast<unsigned short>(index);
     }
   }
@@ -134,8 +123,8 @@ void GatherRegistryState() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      OwnFlags[OwnFlagCount++] = RegistryExtensionFlags[index];
+    if (!ExtensionNames[index].FirstContext) {
+      OwnFlags[OwnFlagCount++] = ExtensionNames[index].Flag;
     }
   }
 }
@@ -143,12 +132,12 @@ void GatherRegistryState() {
 void ResetRegistryState() {
   GatherRegistryState();
   for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
+    StoreAt(RegistryCommands[OwnCommands[at]].Variable, nullptr);
   }
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
     if (FilledHand[index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+      StoreAt(RegistryCommands[index].Variable, nullptr);
       FilledHand[index] = false;
     }
   }
@@ -170,12 +159,12 @@ void Want(unsigned index) {
     return;
   }
   Settled[index] = true;
-  const bool hand = RegistryCommandOwners[index] != 0;
-  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommandSlots[index])) {
+  const bool hand = RegistryCommands[index].Owner != 0;
+  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommands[index].Variable)) {
     return;
   }
-  WantedNames[WantedCount] = RegistryCommandNames[index];
-  WantedSlots[WantedCount] = RegistryCommandSlots[index];
+  WantedNames[WantedCount] = RegistryCommands[index].Name;
+  WantedSlots[WantedCount] = RegistryCommands[index].Variable;
   WantedCommands[WantedCount] = static_cast<unsigned short>(index);
   WantedHand[WantedCount] = hand;
   ++WantedCount;
@@ -208,14 +197,14 @@ void LookUpWanted() {
 void EmptyUnwanted() {
   for (unsigned at = 0; at < OwnCommandCount; ++at) {
     if (!Settled[OwnCommands[at]]) {
-      StoreAt(RegistryCommandSlots[OwnCommands[at]], nullptr);
+      StoreAt(RegistryCommands[OwnCommands[at]].Variable, nullptr);
     }
   }
   unsigned kept = 0;
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
     if (FilledHand[index] && !Settled[index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+      StoreAt(RegistryCommands[index].Variable, nullptr);
       FilledHand[index] = false;
     }
     if (FilledHand[index]) {
@@ -225,38 +214,22 @@ void EmptyUnwanted() {
   FilledHandCount = kept;
 }
 
-bool AtLeast(int major, int minor, int wantedMajor, int wantedMinor) {
-  return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
-}
-
 // In a core context the functions that its version's core profile removed stay null.
-void WantList(const unsigned short* commands, const unsigned short* first, unsigned group,
-              bool core, int major, int minor) {
-  const unsigned end = first[group + 1];
+void WantList(const RegistryCommandList& list, bool core, int major, int minor) {
   if (!core) {
-    for (unsigned at = first[group]; at < end; ++at) {
-      Want(commands[at]);
+    for (unsigned at = 0; at < list.Count; ++at) {
+      Want(list.Commands[at]);
     }
     return;
   }
-  for (unsigned at = first[group]; at < end; ++at) {
-    const unsigned index = commands[at];
-    const int removal = RegistryCommandCoreRemovals[index];
-    if (removal != 0 && AtLeast(major, minor, removal / 10, removal % 10)) {
+  for (unsigned at = 0; at < list.Count; ++at) {
+    const unsigned index = list.Commands[at];
+    const int removal = RegistryCommands[index].CoreRemoval;
+    if (removal != 0 && VersionAtLeast(major, minor, removal / 10, removal % 10)) {
       continue;
     }
     Want(index);
   }
-}
-
-// NOTE: inline; MinGW's strlen is the C runtime's, a call per name, and on Wine a byte at a
-// time behind it.
-std::size_t TextLength(const char* text) {
-  const char* end = text;
-  while (*end != '\0') {
-    ++end;
-  }
-  return static_cast<std::size_t>(end - text);
 }
 
 // Empty when the whole list was read; else what was cut and why.
@@ -352,6 +325,17 @@ void SetContextKind(GLint flags, GLint mask) {
 
 } // namespace
 
+unsigned Internal::RegistryCommandIndex(const char* name) {
+  const RegistryCommand* const end = RegistryCommands + RegistryCommandCount;
+  const RegistryCommand* const found = std::lower_bound(
+      RegistryCommands, end, name, [](const RegistryCommand& entry, const char* wanted) {
+        return std::strcmp(entry.Name, wanted) < 0;
+      });
+  return found != end && std::strcmp(found->Name, name) == 0
+             ? static_cast<unsigned>(found - RegistryCommands)
+             : RegistryCommandCount;
+}
+
 const char* Internal::CurrentWGLExtensionList(const char** source) {
   return ReadWGLExtensionList(
       [](unsigned reader) { return LookUpGLFunction(ListReaderNames[reader]); }, source);
@@ -385,13 +369,13 @@ bool LoadGLFunctions() {
   const bool core = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
 
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    if (AtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1])) {
-      WantList(RegistryVersionCommands, RegistryVersionCommandsFirst, index, core, major, minor);
+    if (VersionAtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1])) {
+      WantList(RegistryVersionCommands[index], core, major, minor);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (Listed[index]) {
-      WantList(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false, 0, 0);
+      WantList(RegistryExtensionCommands[index], false, 0, 0);
     }
   }
   LookUpWanted();
@@ -400,12 +384,12 @@ bool LoadGLFunctions() {
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
       *RegistryVersionFlags[index] =
-          AtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
+          VersionAtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      *RegistryExtensionFlags[index] = Listed[index];
+    if (!ExtensionNames[index].FirstContext) {
+      *ExtensionNames[index].Flag = Listed[index];
     }
   }
   SetContextKind(flags, mask);
@@ -422,7 +406,7 @@ bool LoadGLFunctions() {
   return true;
 }
 
-bool RegistryDescribesCurrentContext() {
+bool Internal::RegistryDescribesCurrentContext() {
   if (!Described || !glGetString) {
     return false;
   }
@@ -438,27 +422,27 @@ bool RegistryDescribesCurrentContext() {
   return flags == DescribedFlags && mask == DescribedMask;
 }
 
-bool RegistryFilledVariable(const void* variable) {
+bool Internal::RegistryFilledVariable(const void* variable) {
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
-    if (FilledHand[index] && RegistryCommandSlots[index] == variable) {
+    if (FilledHand[index] && RegistryCommands[index].Variable == variable) {
       return true;
     }
   }
   return false;
 }
 
-void ResetRegistryFunctions() {
+void Internal::ResetRegistryFunctions() {
   ResetRegistryState();
   Internal::ForgetContextTables();
   RegistryRequested = false;
 }
 
-bool RegistryFunctionsRequested() {
+bool Internal::RegistryFunctionsRequested() {
   return RegistryRequested;
 }
 
-void RequestRegistryFunctions() {
+void Internal::RequestRegistryFunctions() {
   RegistryRequested = true;
 }
 
@@ -537,13 +521,13 @@ void GatherSwapLayout() {
   }
   HandCommands = new unsigned short[RegistryCommandCount];
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] != 0) {
+    if (RegistryCommands[index].Owner != 0) {
       HandCommands[HandCommandCount++] = static_cast<unsigned short>(index);
     }
   }
   OwnSlots = new void*[OwnCommandCount];
   for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    OwnSlots[at] = RegistryCommandSlots[OwnCommands[at]];
+    OwnSlots[at] = RegistryCommands[OwnCommands[at]].Variable;
   }
   OwnRunCount = GatherRuns(OwnSlots, OwnCommandCount, sizeof(PROC), OwnRunStarts);
   FlagSlots = new bool*[OwnFlagCount];
@@ -689,13 +673,13 @@ void SwapInRegistryTable(unsigned table) {
   const unsigned short* const chosen = TableHandChosen[table];
   for (unsigned at = 0; at < TableHandChosenCount[table]; ++at) {
     const unsigned index = chosen[at];
-    void* const slot = RegistryCommandSlots[index];
+    void* const slot = RegistryCommands[index].Variable;
     if (!FilledHand[index] && !SlotIsNull(slot)) {
       continue;
     }
     // Left as it was when the table was made, and emptied since: asked now, once.
     if (!known[index]) {
-      values[index] = ResolveGLFunction(RegistryCommandNames[index]);
+      values[index] = ResolveGLFunction(RegistryCommands[index].Name);
       known[index] = true;
     }
     if (values[index]) {
@@ -713,7 +697,7 @@ void SwapInRegistryTable(unsigned table) {
   for (unsigned at = 0; at < FilledHandCount; ++at) {
     const unsigned index = FilledHandCommands[at];
     if (FilledHand[index] && !TableChose[table][index]) {
-      StoreAt(RegistryCommandSlots[index], nullptr);
+      StoreAt(RegistryCommands[index].Variable, nullptr);
       FilledHand[index] = false;
     }
     if (FilledHand[index]) {

@@ -3,54 +3,137 @@
 // The tables that scripts/generate-registry.py writes from the Khronos registry, and the
 // operations on them that only the layer and its tests use. Nothing here is the user's interface.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
-namespace OpenGL {
+namespace OpenGL::Internal {
 
 // Every command the registry names for GL 1.0 to 4.6, the GL extensions and WGL's extensions,
-// in byte order of the names.
+// in byte order of the names, with the address of its variable (a registry variable or one of
+// the hand-written tables'), its owner (0: the registry's own variable; 1: a variable of the
+// core table; 2: of the extension table) and major * 10 + minor of the version whose core
+// profile removed it, else 0.
+struct RegistryCommand {
+  const char* Name;
+  void* Variable;
+  unsigned char Owner;
+  unsigned char CoreRemoval;
+};
+extern const RegistryCommand RegistryCommands[];
 extern const unsigned RegistryCommandCount;
-extern const char* const RegistryCommandNames[];
-// The address of each command's variable: a registry variable or one of the hand-written tables.
-extern void* const RegistryCommandSlots[];
-// 0: the registry's own variable; 1: a variable of the core table; 2: of the extension table.
-extern const unsigned char RegistryCommandOwners[];
-// major * 10 + minor of the version whose core profile removed the command, else 0.
-extern const unsigned char RegistryCommandCoreRemovals[];
+// The row of the command of this name, else RegistryCommandCount.
+unsigned RegistryCommandIndex(const char* name);
+
+// The rows of RegistryCommands that a version or an extension brings.
+struct RegistryCommandList {
+  const unsigned short* Commands;
+  unsigned Count;
+};
 
 // The GL versions, 1.0 first; RegistryVersionFlags[i] is null for the versions whose flags keep
 // the rule of QueryImplementationProperties (1.0 to 1.2).
 extern const unsigned RegistryVersionCount;
 extern const unsigned char RegistryVersionNumbers[][2];
 extern bool* const RegistryVersionFlags[];
-// The commands of version i are RegistryVersionCommands[First[i]] up to [First[i + 1]].
-extern const unsigned short RegistryVersionCommands[];
-extern const unsigned short RegistryVersionCommandsFirst[];
+extern const RegistryCommandList RegistryVersionCommands[];
 
-// The extensions: first the GL ones, then WGL's, each with its flag and its commands as above.
+// The extensions of the registry: first the GL ones, then WGL's. Extension i is row i of
+// ExtensionNames and brings RegistryExtensionCommands[i].
 extern const unsigned RegistryExtensionCount;
 extern const unsigned RegistryGLExtensionCount;
-extern const char* const RegistryExtensionNames[];
-extern const unsigned char RegistryExtensionNameLengths[];
-extern bool* const RegistryExtensionFlags[];
-// The 36 flags that QueryImplementationProperties writes; LoadGLFunctions leaves them be.
-extern const bool RegistryExtensionIsHandFlag[];
-extern const unsigned short RegistryExtensionCommands[];
-extern const unsigned short RegistryExtensionCommandsFirst[];
+extern const RegistryCommandList RegistryExtensionCommands[];
 
-// Open addressing over the extension names, at most one slot in twelve taken: slot s holds
-// 1 + the index of a name, 0 when empty; a name starts at the slot of its key (the top
-// RegistryExtensionSlotBits bits) and goes on to the next slot while it meets others.
-extern const unsigned RegistryExtensionSlotBits;
-extern const unsigned short RegistryExtensionSlots[];
-// Row 1 + i holds name i and a space, zeros after, when both fit; rows of longer names and
-// row 0 hold zeros. There are fewer than RegistryExtensionRowLimit names.
-constexpr unsigned RegistryExtensionRowBytes = 48;
-constexpr unsigned RegistryExtensionRowLimit = 4096;
-alignas(16) extern const char RegistryExtensionRows[][RegistryExtensionRowBytes];
-// The slot where a name of at least eight bytes starts; scripts/generate-registry.py has its
-// twin.
-unsigned RegistrySlotOf(const char* name, std::size_t length);
+// The list whose text names an extension.
+enum class ExtensionList : unsigned char { GL, WGL, GLU };
+
+// A row of the table of every extension name the layer knows.
+struct ExtensionName {
+  const char* Name;
+  unsigned char Length;
+  ExtensionList List;
+  // Set by LoadGLFunctions, or by QueryImplementationProperties where FirstContext says so.
+  bool* Flag;
+  bool FirstContext;
+};
+
+// The registry's extensions in their order, then the names only the hand lists of Properties.h
+// carry.
+extern const ExtensionName ExtensionNames[];
+extern const unsigned ExtensionNameCount;
+
+// The names are found through open addressing: a name starts at ExtensionSlotOf and goes on to
+// the next slot while it meets others; a slot holds 1 + the row of its name, 0 when empty.
+constexpr unsigned ExtensionSlotBits = 13;
+constexpr unsigned ExtensionSlotCount = 1u << ExtensionSlotBits;
+// Fewer rows than this; each recording keeps a mark per row on the stack.
+constexpr unsigned ExtensionRowLimit = ExtensionSlotCount / 8;
+constexpr unsigned ShortestExtensionName = 8;
+using ExtensionSlotTable = std::array<unsigned short, ExtensionSlotCount>;
+extern const ExtensionSlotTable ExtensionSlots;
+
+// NOTE: assembled from single bytes so that the compiler's table and the run-time search read
+// a name alike; compilers turn each into one unaligned load.
+constexpr std::uint32_t FourBytesAt(const char* bytes) {
+  return std::uint32_t(static_cast<unsigned char>(bytes[0])) |
+         std::uint32_t(static_cast<unsigned char>(bytes[1])) << 8 |
+         std::uint32_t(static_cast<unsigned char>(bytes[2])) << 16 |
+         std::uint32_t(static_cast<unsigned char>(bytes[3])) << 24;
+}
+
+constexpr std::uint64_t EightBytesAt(const char* bytes) {
+  return FourBytesAt(bytes) | std::uint64_t(FourBytesAt(bytes + 4)) << 32;
+}
+
+// From the first and last eight bytes and the length: the names differ mostly at the vendor's
+// place and at their ends. Only names of ShortestExtensionName bytes or more are looked up.
+constexpr unsigned ExtensionSlotOfKey(std::uint64_t first, std::uint64_t last, std::size_t length) {
+  const std::uint64_t key = ((first ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
+  // The top bits, taken from the top word: on i686 a shift of one word rather than of two.
+  return static_cast<std::uint32_t>(key >> 32) >> (32 - ExtensionSlotBits);
+}
+
+constexpr unsigned ExtensionSlotOf(const char* name, std::size_t length) {
+  return ExtensionSlotOfKey(EightBytesAt(name), EightBytesAt(name + length - 8), length);
+}
+
+template <std::size_t Count>
+constexpr bool ExtensionRowsFit(const ExtensionName (&rows)[Count]) {
+  if (Count >= ExtensionRowLimit) {
+    return false;
+  }
+  for (const ExtensionName& row : rows) {
+    std::size_t length = 0;
+    while (row.Name[length] != '\0') {
+      ++length;
+    }
+    if (length != row.Length || length < ShortestExtensionName) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <std::size_t Count>
+constexpr ExtensionSlotTable BuildExtensionSlots(const ExtensionName (&rows)[Count]) {
+  ExtensionSlotTable slots{};
+  for (std::size_t row = 0; row < Count; ++row) {
+    unsigned slot = ExtensionSlotOf(rows[row].Name, rows[row].Length);
+    while (slots[slot] != 0) {
+      slot = (slot + 1) % ExtensionSlotCount;
+    }
+    slots[slot] = static_cast<unsigned short>(row + 1);
+  }
+  return slots;
+}
+
+// The row of the name that this whole name is, else ExtensionNameCount.
+unsigned ExtensionRowOf(const char* name, std::size_t length);
+
+// Sets seen[1 + row] for the row of every name of the space-separated list, seen[0] for a name
+// of none, in one pass over it. seen holds ExtensionNameCount + 1 entries; others are left as
+// they are.
+void NoteListedExtensions(const char* text, std::size_t length, bool* seen);
 
 // The index of the registry extension that this whole name is, else RegistryExtensionCount.
 unsigned RegistryExtensionIndex(const char* name, std::size_t length);
@@ -74,4 +157,4 @@ bool RegistryDescribesCurrentContext();
 // Whether LoadGLFunctions filled this variable of a hand-written table and owns it now.
 bool RegistryFilledVariable(const void* variable);
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal

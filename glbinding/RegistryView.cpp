@@ -57,10 +57,9 @@ void ReadGLExtensionNames(std::string& names, const char*& source, int& driverCo
   names = DriverText(glGetString(GL_EXTENSIONS));
 }
 
-// Command `at` of group `group` of a table of lists, or null past the group's end.
-const unsigned short* Commands(const unsigned short* commands, const unsigned short* first,
-                               unsigned group, unsigned at) {
-  return at < unsigned(first[group + 1] - first[group]) ? commands + first[group] + at : nullptr;
+// Command `at` of a list, or null past its end.
+const char* CommandName(const RegistryCommandList& list, unsigned at) {
+  return at < list.Count ? RegistryCommands[list.Commands[at]].Name : nullptr;
 }
 
 } // namespace
@@ -96,17 +95,12 @@ bool KnownGLVersionFlag(unsigned version) {
 }
 
 unsigned GLVersionCommandCount(unsigned version) {
-  return version < RegistryVersionCount ? unsigned(RegistryVersionCommandsFirst[version + 1] -
-                                                   RegistryVersionCommandsFirst[version])
-                                        : 0;
+  return version < RegistryVersionCount ? RegistryVersionCommands[version].Count : 0;
 }
 
 const char* GLVersionCommandName(unsigned version, unsigned at) {
-  const unsigned short* command =
-      version < RegistryVersionCount
-          ? Commands(RegistryVersionCommands, RegistryVersionCommandsFirst, version, at)
-          : nullptr;
-  return command ? RegistryCommandNames[*command] : nullptr;
+  return version < RegistryVersionCount ? CommandName(RegistryVersionCommands[version], at)
+                                        : nullptr;
 }
 
 unsigned KnownGLExtensionCount() {
@@ -114,7 +108,7 @@ unsigned KnownGLExtensionCount() {
 }
 
 const char* KnownGLExtensionName(unsigned extension) {
-  return extension < RegistryGLExtensionCount ? RegistryExtensionNames[extension] : nullptr;
+  return extension < RegistryGLExtensionCount ? ExtensionNames[extension].Name : nullptr;
 }
 
 unsigned KnownWGLExtensionCount() {
@@ -123,7 +117,7 @@ unsigned KnownWGLExtensionCount() {
 
 const char* KnownWGLExtensionName(unsigned extension) {
   return extension < KnownWGLExtensionCount()
-             ? RegistryExtensionNames[RegistryGLExtensionCount + extension]
+             ? ExtensionNames[RegistryGLExtensionCount + extension].Name
              : nullptr;
 }
 
@@ -133,35 +127,26 @@ bool KnownExtension(const char* name) {
 
 unsigned ExtensionCommandCount(const char* extension) {
   const unsigned index = ExtensionAt(extension);
-  return index != RegistryExtensionCount ? unsigned(RegistryExtensionCommandsFirst[index + 1] -
-                                                    RegistryExtensionCommandsFirst[index])
-                                         : 0;
+  return index != RegistryExtensionCount ? RegistryExtensionCommands[index].Count : 0;
 }
 
 const char* ExtensionCommandName(const char* extension, unsigned at) {
   const unsigned index = ExtensionAt(extension);
-  const unsigned short* command =
-      index != RegistryExtensionCount
-          ? Commands(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, at)
-          : nullptr;
-  return command ? RegistryCommandNames[*command] : nullptr;
+  return index != RegistryExtensionCount ? CommandName(RegistryExtensionCommands[index], at)
+                                         : nullptr;
 }
 
 bool GLCommandSet(const char* command) {
   if (!command) {
     return false;
   }
-  const char* const* end = RegistryCommandNames + RegistryCommandCount;
-  const char* const* found =
-      std::lower_bound(RegistryCommandNames, end, command, [](const char* left, const char* right) {
-        return std::strcmp(left, right) < 0;
-      });
-  if (found == end || std::strcmp(*found, command) != 0) {
+  const unsigned index = RegistryCommandIndex(command);
+  if (index == RegistryCommandCount) {
     return false;
   }
   // NOTE: every variable is a function pointer of PROC's size and representation.
   PROC address = nullptr;
-  std::memcpy(&address, RegistryCommandSlots[found - RegistryCommandNames], sizeof address);
+  std::memcpy(&address, RegistryCommands[index].Variable, sizeof address);
   return address != nullptr;
 }
 

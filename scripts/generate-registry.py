@@ -27,6 +27,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from collections import namedtuple
 
 # The folder of the installed headers; the .cpp files stay in glbinding/ itself.
 PUBLIC_HEADERS = "glbinding/include/QuendrilGL"
@@ -70,20 +71,33 @@ def read(path):
         return stream.read()
 
 
-def hand_definitions(path):
-    """The macro and type names that GLDefinitions.h defines."""
-    text = read(path)
-    macros = set(re.findall(r"^#define\s+(\w+)", text, re.M))
-    types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", text, re.M))
-    types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", text, re.M))
-    return macros, types
+def unique(names):
+    seen = set()
+    return [name for name in names if not (name in seen or seen.add(name))]
 
 
-def hand_groups(path):
-    """The hand-written entry points of each group of EntryPoints.h: {"GLU": [names], ...}."""
+# The model: what the registry and the hand-written headers say, read once.
+Command = namedtuple("Command", "name result params")
+Feature = namedtuple("Feature", "name major minor commands enums removed")
+Extension = namedtuple("Extension", "name commands enums")
+Api = namedtuple("Api", "commands enums features extensions")
+Hand = namedtuple("Hand", "macros types groups owners flag_lists flags")
+Model = namedtuple("Model", "note registry_version gl wgl gl_types wgl_types hand commands "
+                            "covered variables removals")
+
+
+def read_hand_headers(source):
+    """What the hand-written public headers declare: GLDefinitions.h's macros and types,
+    EntryPoints.h's groups of entry points ({"GLU": [names], ...}) and each one's owner ("core"
+    or "extension"), and Properties.h's two extension flag lists ({"GL": [...], "GLU": [...]})."""
+    folder = os.path.join(source, PUBLIC_HEADERS)
+    definitions = read(os.path.join(folder, "GLDefinitions.h"))
+    macros = set(re.findall(r"^#define\s+(\w+)", definitions, re.M))
+    types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", definitions, re.M))
+    types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", definitions, re.M))
     groups = {}
     group = None
-    for line in read(path).splitlines():
+    for line in read(os.path.join(folder, "EntryPoints.h")).splitlines():
         found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
         if found:
             group = groups.setdefault(found.group(1), [])
@@ -91,60 +105,15 @@ def hand_groups(path):
         entry = re.match(r"\s*X(?:Alias)?\([^,]+, (\w+),", line)
         if entry and group is not None:
             group.append(entry.group(1))
-    return groups
-
-
-def hand_entry_points(path):
-    """The hand-written entry points: {name: "core" or "extension"}."""
-    return {name: "extension" if group == "EXTENSION" else "core"
-            for group, names in hand_groups(path).items() for name in names}
-
-
-def program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, groups, owners):
-    """GLProgramNames.h: the names GL/gl.h, GL/glu.h and <windows.h> declare as functions, and
-    those GL/glext.h and GL/wglext.h declare under their prototype switches."""
-    def define(name):
-        return "#define %s QUENDRILGL_NAME(%s)\n" % (name, name)
-
-    core = unique([c for f in gl_features if (f[1], f[2]) in ((1, 0), (1, 1)) for c in f[3]])
-    missing = [c for c in core if owners.get(c) != "core"]
-    if missing:
-        sys.exit("generate-registry.py: OpenGL 1.0 and 1.1 functions without a variable in "
-                 "EntryPoints.h: " + ", ".join(missing))
-    windows = unique([c for f in wgl_features for c in f[3]])
-    out = ["// GL/gl.h: OpenGL 1.0 and 1.1\n"]
-    out += [define(c) for c in sorted(core)]
-    out.append("\n// GL/glu.h\n")
-    out += [define(c) for c in sorted(groups.get("GLU", []))]
-    out.append("\n// <windows.h>: the WGL functions of the layer (the rest stay the system's)\n")
-    for command in windows:
-        if command not in owners or command + "A" in windows and command + "W" not in windows:
-            continue
-        if command + "A" in windows and command + "W" in windows:
-            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
-            out.append("#ifdef UNICODE\n#define %s %sW\n#else\n#define %s %sA\n#endif\n" %
-                       ((command,) * 4))
-        else:
-            out.append(define(command))
-    taken = set(core) | set(windows)
-    extension = sorted((set(c for f in gl_features for c in f[3]) |
-                        set(c for e in gl_extensions for c in e[1])) - taken)
-    wgl = sorted(set(c for e in wgl_extensions for c in e[1]) - taken - set(extension))
-    out.append("\n#ifdef GL_GLEXT_PROTOTYPES\n")
-    out += [define(c) for c in extension]
-    out.append("#endif\n\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
-    out += [define(c) for c in wgl]
-    out.append("#endif\n")
-    return out
-
-
-def hand_extension_flags(path):
-    """The names of the two extension flag lists, in their order; not the version flags."""
-    names = []
-    for block in re.findall(r"^#define QUENDRILGL_GLU?_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)", read(path),
-                            re.M):
-        names += re.findall(r"\bX\((\w+)\)", block)
-    return names
+    owners = {name: "extension" if name_group == "EXTENSION" else "core"
+              for name_group, names in groups.items() for name in names}
+    flag_lists = {}
+    for name_group, block in re.findall(
+            r"^#define QUENDRILGL_(GLU?)_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)",
+            read(os.path.join(folder, "Properties.h")), re.M):
+        flag_lists[name_group] = re.findall(r"\bX\((\w+)\)", block)
+    flags = set(name for names in flag_lists.values() for name in names)
+    return Hand(macros, types, groups, owners, flag_lists, flags)
 
 
 def text_of(element, skip_name=False):
@@ -156,74 +125,73 @@ def text_of(element, skip_name=False):
     return re.sub(r"\s+", " ", "".join(parts)).strip()
 
 
-def c_type(text):
-    text = re.sub(r"\s*\*\s*", " *", text).strip()
-    return text
+def pointer_spacing(text):
+    return re.sub(r"\s*\*\s*", " *", text).strip()
 
 
-def parse_command(element):
-    proto = element.find("proto")
-    name = proto.find("name").text
-    result = c_type(text_of(proto, skip_name=True))
-    params = []
-    for param in element.findall("param"):
-        params.append(re.sub(r"\s*\*\s*", " *", text_of(param)).replace("* ", "*").strip())
-    return name, result, params
-
-
-def parse_registry(root, api, supported_names):
-    """Commands, enums, features and extensions of one registry for one API."""
+def parse_commands(root):
     commands = {}
     for element in root.find("commands"):
-        name, result, params = parse_command(element)
-        commands[name] = (result, params)
+        proto = element.find("proto")
+        name = proto.find("name").text
+        params = [pointer_spacing(text_of(param)).replace("* ", "*").strip()
+                  for param in element.findall("param")]
+        commands[name] = Command(name, pointer_spacing(text_of(proto, skip_name=True)), params)
+    return commands
+
+
+def parse_enums(root, api):
     enums = {}
     for group in root.findall("enums"):
         for element in group.findall("enum"):
             if element.get("api") not in (None, api):
                 continue
-            value = element.get("value")
             suffix = {"u": "u", "ull": "ull"}.get(element.get("type") or group.get("type"), "")
             if element.get("type") is None and group.get("type") == "bitmask":
                 suffix = ""
-            enums.setdefault(element.get("name"), value + suffix)
+            enums.setdefault(element.get("name"), element.get("value") + suffix)
+    return enums
+
+
+def required(element, api):
+    """The commands and the enums that an element's <require> blocks for this API name."""
+    commands, enums = [], []
+    for require in element.findall("require"):
+        if require.get("api") not in (None, api):
+            continue
+        for item in require:
+            if item.tag == "command":
+                commands.append(item.get("name"))
+            elif item.tag == "enum":
+                enums.append(item.get("name"))
+    return commands, enums
+
+
+def parse_features(root, api):
     features = []
     for feature in root.findall("feature"):
         if feature.get("api") != api:
             continue
         major, minor = (int(part) for part in feature.get("number").split("."))
-        required_commands, required_enums, removed = [], [], []
-        for require in feature.findall("require"):
-            if require.get("api") not in (None, api):
-                continue
-            for item in require:
-                (required_commands if item.tag == "command" else required_enums).append(
-                    item.get("name")) if item.tag in ("command", "enum") else None
-        for remove in feature.findall("remove"):
-            if remove.get("profile") == "core":
-                removed += [item.get("name") for item in remove if item.tag == "command"]
-        features.append((feature.get("name"), major, minor, required_commands, required_enums,
-                         removed))
+        commands, enums = required(feature, api)
+        removed = [item.get("name") for remove in feature.findall("remove")
+                   if remove.get("profile") == "core" for item in remove if item.tag == "command"]
+        features.append(Feature(feature.get("name"), major, minor, commands, enums, removed))
+    return features
+
+
+def parse_extensions(root, api, supported_names):
     extensions = []
     for extension in root.find("extensions"):
-        if not set(extension.get("supported", "").split("|")) & supported_names:
-            continue
-        required_commands, required_enums = [], []
-        for require in extension.findall("require"):
-            if require.get("api") not in (None, api):
-                continue
-            for item in require:
-                if item.tag == "command":
-                    required_commands.append(item.get("name"))
-                elif item.tag == "enum":
-                    required_enums.append(item.get("name"))
-        extensions.append((extension.get("name"), required_commands, required_enums))
-    return commands, enums, features, extensions
+        if set(extension.get("supported", "").split("|")) & supported_names:
+            commands, enums = required(extension, api)
+            extensions.append(Extension(extension.get("name"), commands, enums))
+    return extensions
 
 
-def unique(names):
-    seen = set()
-    return [name for name in names if not (name in seen or seen.add(name))]
+def parse_api(root, api, supported_names):
+    return Api(parse_commands(root), parse_enums(root, api), parse_features(root, api),
+               parse_extensions(root, api, supported_names))
 
 
 def gl_types(root, known_types):
@@ -260,77 +228,71 @@ def wgl_types(root):
     for element in root.find("types"):
         if element.find("name") is None:
             continue  # a type of <windows.h>
-        text = re.sub(r"\s+", " ", "".join(element.itertext())).strip()
-        lines.append(text)
+        lines.append(re.sub(r"\s+", " ", "".join(element.itertext())).strip())
     return lines
+
+
+def build_model(registry, source, registry_version):
+    gl_root = ET.parse(os.path.join(registry, "gl.xml")).getroot()
+    wgl_root = ET.parse(os.path.join(registry, "wgl.xml")).getroot()
+    hand = read_hand_headers(source)
+    gl = parse_api(gl_root, "gl", {"gl", "glcore"})
+    wgl = parse_api(wgl_root, "wgl", {"wgl"})
+    commands = dict(wgl.commands)
+    commands.update(gl.commands)
+    # Every command covered: the GL versions', the GL extensions', the WGL extensions'.
+    covered = sorted(unique([c for f in gl.features for c in f.commands] +
+                            [c for e in gl.extensions + wgl.extensions for c in e.commands]))
+    removals = {}
+    for feature in gl.features:
+        for command in feature.removed:
+            removals.setdefault(command, feature.major * 10 + feature.minor)
+    return Model(HEADER_NOTE % registry_version, registry_version, gl, wgl,
+                 gl_types(gl_root, hand.types), wgl_types(wgl_root), hand, commands, covered,
+                 [c for c in covered if c not in hand.owners], removals)
+
+
+def extension_flag_names(model):
+    """The registry's extensions, the GL ones first, each with a flag of its name."""
+    return [e.name for e in model.gl.extensions + model.wgl.extensions]
+
+
+def own_versions(model):
+    return [(f.major, f.minor) for f in model.gl.features
+            if (f.major, f.minor) not in HAND_VERSION_FLAGS]
 
 
 def pfn_name(command):
     return "PFN%sPROC" % command.upper()
 
 
-def declaration(command, result, params):
+def declaration(command):
     return "typedef %s(APIENTRY *%s)(%s);" % (
-        result if result.endswith("*") else result + " ", pfn_name(command),
-        ", ".join(params) or "void")
+        command.result if command.result.endswith("*") else command.result + " ",
+        pfn_name(command.name), ", ".join(command.params) or "void")
 
 
-# Rows of the quick comparison: a name of up to this many bytes is stored followed by a space.
-ROW_BYTES = 48
-# Fewer names than this; glbinding/RegistryTables.h has its twin.
-ROW_LIMIT = 4096
+def constant_sections(model):
+    """The constants of each version and extension that nothing defines before them."""
+    defined = set(model.hand.macros) | WINDOWS_NAMES
+    sections = ([(f.name, f.enums) for f in model.gl.features] +
+                [(e.name, e.enums) for e in model.gl.extensions + model.wgl.extensions])
+    out = []
+    for section, names in sections:
+        lines = []
+        for enum in names:
+            value = model.gl.enums.get(enum, model.wgl.enums.get(enum))
+            if enum in defined or value is None:
+                continue
+            defined.add(enum)
+            lines.append("#define %s %s\n" % (enum, value))
+        if lines:
+            out += ["\n// %s\n" % section] + lines
+    return out
 
 
-def extension_key(name):
-    """The name's key for the extension table; glbinding/Properties.cpp has its twin."""
-    data = name.encode()
-    first = int.from_bytes(data[:8], "little")
-    last = int.from_bytes(data[-8:], "little")
-    turned = ((last << 29) | (last >> 35)) & (2**64 - 1)
-    return (((first ^ turned) + len(data)) * 0x9E3779B97F4A7C15) & (2**64 - 1)
-
-
-def row_text(name):
-    """A name's row: the name and a space, while both fit with the row's closing null."""
-    return name + " " if len(name) + 2 <= ROW_BYTES else ""
-
-
-def generate(registry, source, registry_version):
-    gl_root = ET.parse(os.path.join(registry, "gl.xml")).getroot()
-    wgl_root = ET.parse(os.path.join(registry, "wgl.xml")).getroot()
-    known_macros, known_types = hand_definitions(
-        os.path.join(source, PUBLIC_HEADERS, "GLDefinitions.h"))
-    owners = hand_entry_points(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
-    hand_lists = hand_groups(os.path.join(source, PUBLIC_HEADERS, "EntryPoints.h"))
-    hand_flags = hand_extension_flags(os.path.join(source, PUBLIC_HEADERS, "Properties.h"))
-
-    gl_commands, gl_enums, gl_features, gl_extensions = parse_registry(
-        gl_root, "gl", {"gl", "glcore"})
-    wgl_commands, wgl_enums, wgl_features, wgl_extensions = parse_registry(
-        wgl_root, "wgl", {"wgl"})
-    all_commands = dict(wgl_commands)
-    all_commands.update(gl_commands)
-
-    # Every command covered: the GL versions', the GL extensions', the WGL extensions'.
-    covered = unique([c for f in gl_features for c in f[3]] +
-                     [c for e in gl_extensions for c in e[1]] +
-                     [c for e in wgl_extensions for c in e[1]])
-    covered.sort()
-    wgl_base = unique([c for f in wgl_features for c in f[3]])
-    typed = sorted(set(covered) | set(wgl_base))
-    variables = [c for c in covered if c not in owners]
-    index_of = {name: index for index, name in enumerate(covered)}
-    removed_in_core = {}
-    for name, major, minor, _, _, removed in gl_features:
-        for command in removed:
-            removed_in_core.setdefault(command, major * 10 + minor)
-
-    note = HEADER_NOTE % registry_version
-    defined = set(known_macros) | WINDOWS_NAMES
-    flag_names = [e[0] for e in gl_extensions] + [e[0] for e in wgl_extensions]
-
-    # GLRegistry.h
-    out = [note, "#pragma once\n\n", C_REFUSAL,
+def write_registry_h(model):
+    out = [model.note, "#pragma once\n\n", C_REFUSAL,
            "// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:\n"
            "// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per\n"
            "// function in namespace OpenGL, null until LoadGLFunctions finds it.\n\n",
@@ -338,169 +300,204 @@ def generate(registry, source, registry_version):
     # NOTE: GL/gl.h announces 1.1 and GL/glext.h the later ones; no header of the platform
     # defines GL_VERSION_1_0.
     out.append("// The versions, announced as GL/glext.h announces them\n")
-    out += ["#define GL_VERSION_%d_%d 1\n" % (f[1], f[2]) for f in gl_features
-            if (f[1], f[2]) != (1, 0) and "GL_VERSION_%d_%d" % (f[1], f[2]) not in defined]
-    date = re.search(r"\b(?:git)?(20\d{6})\b", registry_version)
+    out += ["#define GL_VERSION_%d_%d 1\n" % (f.major, f.minor) for f in model.gl.features
+            if (f.major, f.minor) != (1, 0) and
+            "GL_VERSION_%d_%d" % (f.major, f.minor) not in model.hand.macros]
+    date = re.search(r"\b(?:git)?(20\d{6})\b", model.registry_version)
     if date:
         out.append("\n// The registry's date, where GL/glext.h and GL/wglext.h give theirs\n"
                    "#define GL_GLEXT_VERSION %s\n#define WGL_WGLEXT_VERSION %s\n" %
                    (date.group(1), date.group(1)))
     out.append("\n// Types\n")
-    out += [line + "\n" for line in gl_types(gl_root, known_types)]
-    out += [line + "\n" for line in wgl_types(wgl_root)]
-    sections = ([(f[0], f[4]) for f in gl_features] + [(e[0], e[2]) for e in gl_extensions] +
-                [(e[0], e[2]) for e in wgl_extensions])
-    for section, names in sections:
-        lines = []
-        for enum in names:
-            if enum in defined:
-                continue
-            value = gl_enums.get(enum, wgl_enums.get(enum))
-            if value is None:
-                continue
-            defined.add(enum)
-            lines.append("#define %s %s\n" % (enum, value))
-        if lines:
-            out.append("\n// %s\n" % section)
-            out += lines
+    out += [line + "\n" for line in model.gl_types + model.wgl_types]
+    out += constant_sections(model)
     out.append("\n// Function types, named as GL/glext.h and GL/wglext.h name them\n")
-    for command in typed:
-        result, params = all_commands[command]
-        out.append(declaration(command, result, params) + "\n")
+    wgl_base = [c for f in model.wgl.features for c in f.commands]
+    out += [declaration(model.commands[c]) + "\n" for c in sorted(set(model.covered) |
+                                                                     set(wgl_base))]
     out.append("\nnamespace OpenGL {\n\n")
-    for command in variables:
-        out.append("extern %s %s;\n" % (pfn_name(command), command))
+    out += ["extern %s %s;\n" % (pfn_name(c), c) for c in model.variables]
     out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
-    registry_h = "".join(out)
+    return "".join(out)
 
-    # GLRegistryFlags.h
-    versions = [(f[1], f[2]) for f in gl_features]
-    out = [note, "#pragma once\n\n", C_REFUSAL,
+
+def write_flags_h(model):
+    out = [model.note, "#pragma once\n\n", C_REFUSAL,
            "// One flag per OpenGL version from 1.3 and per extension of the registry, named like\n"
            "// it; LoadGLFunctions sets them for the current context, an unload clears them.\n\n",
            "namespace OpenGL {\n\n"]
-    for major, minor in versions:
-        if (major, minor) not in HAND_VERSION_FLAGS:
-            out.append("extern bool GLVersion_%d_%d;\n" % (major, minor))
+    out += ["extern bool GLVersion_%d_%d;\n" % version for version in own_versions(model)]
     out.append("\n")
-    for name in flag_names:
-        if name not in hand_flags:
-            out.append("extern bool %s;\n" % name)
+    out += ["extern bool %s;\n" % name for name in extension_flag_names(model)
+            if name not in model.hand.flags]
     out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
-    flags_h = "".join(out)
+    return "".join(out)
 
-    # GLRegistryFlags.cpp: the names in one sparse table of open addressing, so that a name
-    # not in the registry nearly always meets an empty slot.
-    if any(len(name) < 8 for name in flag_names) or len(flag_names) >= ROW_LIMIT:
-        raise SystemExit("an extension name of fewer than eight bytes, or %d names or more: "
-                         "glbinding/Properties.cpp looks names up in a way that needs more "
-                         "bytes or fewer names" % ROW_LIMIT)
-    bits = 1
-    while (1 << bits) < 12 * len(flag_names):
-        bits += 1
-    slots = [0] * (1 << bits)
-    for index, name in enumerate(flag_names):
-        slot = extension_key(name) >> (64 - bits)
-        while slots[slot]:
-            slot = (slot + 1) % len(slots)
-        slots[slot] = index + 1
-    out = [note, "#include \"GLRegistryFlags.h\"\n#include \"Properties.h\"\n"
-           "#include \"RegistryTables.h\"\n\nnamespace OpenGL {\n\n"]
-    for major, minor in versions:
-        if (major, minor) not in HAND_VERSION_FLAGS:
-            out.append("bool GLVersion_%d_%d = false;\n" % (major, minor))
-    for name in flag_names:
-        if name not in hand_flags:
-            out.append("bool %s = false;\n" % name)
-    out.append("\nconst unsigned RegistryExtensionCount = %d;\n" % len(flag_names))
-    out.append("const unsigned RegistryGLExtensionCount = %d;\n" % len(gl_extensions))
-    out.append("const char* const RegistryExtensionNames[] = {\n")
-    out += ["    \"%s\",\n" % name for name in flag_names]
-    out.append("};\nconst unsigned char RegistryExtensionNameLengths[] = {\n")
-    out += ["    %d,\n" % len(name) for name in flag_names]
-    out.append("};\n// The hand-written flags are the same variables; LoadGLFunctions leaves them be.\n")
-    out.append("bool* const RegistryExtensionFlags[] = {\n")
-    out += ["    &%s,\n" % name for name in flag_names]
-    out.append("};\nconst bool RegistryExtensionIsHandFlag[] = {\n")
-    out += ["    %s,\n" % ("true" if name in hand_flags else "false") for name in flag_names]
-    out.append("};\nconst unsigned RegistryExtensionSlotBits = %d;\n" % bits)
-    out.append("// 1 + the index of the name whose slot it is, 0 for an empty one.\n")
-    out.append("const unsigned short RegistryExtensionSlots[] = {\n")
-    for start in range(0, len(slots), 16):
-        out.append("    " + ", ".join(str(s) for s in slots[start:start + 16]) + ",\n")
-    out.append("};\n// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer "
-               "names: zeros.\n")
-    out.append("alignas(16) const char RegistryExtensionRows[][%d] = {\n    \"\",\n" % ROW_BYTES)
-    out += ["    \"%s\",\n" % row_text(name) for name in flag_names]
-    out.append("};\n\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
+
+def extension_name_rows(model):
+    """Every extension name the layer knows, one row each: the registry's GL and WGL names
+    first, in the order of its flags, then those only the hand lists carry. The matcher's search
+    structure is built from these rows by the C++ compiler; nothing of it is written here."""
+    rows = ([(e.name, "GL") for e in model.gl.extensions] +
+            [(e.name, "WGL") for e in model.wgl.extensions])
+    known = set(name for name, _ in rows)
+    rows += [(name, group) for group in ("GL", "GLU")
+             for name in model.hand.flag_lists.get(group, []) if name not in known]
+    out = ["\n// The name, its length, its list, the flag it sets, and whether the first "
+           "context's\n// recording sets that flag (LoadGLFunctions then leaves it be).\n",
+           "constexpr ExtensionName ExtensionNames[] = {\n"]
+    out += ["    {\"%s\", %d, ExtensionList::%s, &%s, %s},\n" % (
+        name, len(name), group, name, "true" if name in model.hand.flags else "false")
+        for name, group in rows]
+    out.append("};\nconst unsigned ExtensionNameCount = static_cast<unsigned>(std::size("
+               "ExtensionNames));\n"
+               "static_assert(ExtensionRowsFit(ExtensionNames), \"an extension name does not fit "
+               "the matcher\");\n"
+               "constexpr ExtensionSlotTable ExtensionSlots = BuildExtensionSlots(ExtensionNames);"
+               "\n")
+    return out
+
+
+def write_flags_cpp(model):
+    versions = [(f.major, f.minor) for f in model.gl.features]
+    names = extension_flag_names(model)
+    out = [model.note, "#include \"GLRegistryFlags.h\"\n#include \"Properties.h\"\n"
+           "#include \"RegistryTables.h\"\n\n#include <iterator>\n\nnamespace OpenGL {\n\n"]
+    out += ["bool GLVersion_%d_%d = false;\n" % version for version in own_versions(model)]
+    out += ["bool %s = false;\n" % name for name in names if name not in model.hand.flags]
+    out.append("\n} // namespace OpenGL\n\nnamespace OpenGL::Internal {\n\n")
+    out.append("const unsigned RegistryExtensionCount = %d;\n" % len(names))
+    out.append("const unsigned RegistryGLExtensionCount = %d;\n" % len(model.gl.extensions))
+    out += extension_name_rows(model)
+    out.append("\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
     out.append("const unsigned char RegistryVersionNumbers[][2] = {\n")
     out += ["    {%d, %d},\n" % version for version in versions]
     out.append("};\nbool* const RegistryVersionFlags[] = {\n")
     out += ["    %s,\n" % ("nullptr" if version in HAND_VERSION_FLAGS else
                            "&GLVersion_%d_%d" % version) for version in versions]
-    out.append("};\n\n} // namespace OpenGL\n")
-    flags_cpp = "".join(out)
+    out.append("};\n\n} // namespace OpenGL::Internal\n")
+    return "".join(out)
 
-    # GLRegistry.cpp
-    out = [note, "#include \"OpenGL.h\"\n#include \"RegistryTables.h\"\n\nnamespace OpenGL {\n\n"]
-    for command in variables:
-        out.append("%s %s = nullptr;\n" % (pfn_name(command), command))
-    out.append("\nconst unsigned RegistryCommandCount = %d;\n" % len(covered))
-    out.append("const char* const RegistryCommandNames[] = {\n")
-    out += ["    \"%s\",\n" % command for command in covered]
-    out.append("};\nvoid* const RegistryCommandSlots[] = {\n")
-    out += ["    &%s,\n" % command for command in covered]
-    out.append("};\n// 0: a variable of the registry's own; 1: of the core table; 2: of the "
-               "extension table.\nconst unsigned char RegistryCommandOwners[] = {\n")
-    out += ["    %d,\n" % {"core": 1, "extension": 2}.get(owners.get(c), 0) for c in covered]
-    out.append("};\n// The version (major * 10 + minor) whose core profile removed it, else 0.\n"
-               "const unsigned char RegistryCommandCoreRemovals[] = {\n")
-    out += ["    %d,\n" % removed_in_core.get(command, 0) for command in covered]
+
+def command_lists(groups):
+    """Each group's commands as a list of its own named by the group, in byte order of their
+    names, and the group's row of the table that follows: [(name, commands)] -> lines, rows."""
+    lines, rows = [], []
+    for name, commands in groups:
+        commands = sorted(unique(commands))
+        if not commands:
+            rows.append("    {nullptr, 0}, // %s\n" % name)
+            continue
+        lines.append("const unsigned short Commands_%s[] = {\n" % name)
+        lines += ["    Row_%s%s\n" % (c, "};" if at + 1 == len(commands) else ",")
+                  for at, c in enumerate(commands)]
+        rows.append("    {Commands_%s, static_cast<unsigned>(std::size(Commands_%s))},\n" %
+                    (name, name))
+    return lines, rows
+
+
+def write_registry_cpp(model):
+    owners = {"core": 1, "extension": 2}
+    versions, version_rows = command_lists([(f.name, f.commands) for f in model.gl.features])
+    extensions, extension_rows = command_lists(
+        [(e.name, e.commands) for e in model.gl.extensions + model.wgl.extensions])
+    out = [model.note, "#include \"OpenGL.h\"\n#include \"RegistryTables.h\"\n\n"
+           "#include <iterator>\n\nnamespace OpenGL {\n\n"]
+    out += ["%s %s = nullptr;\n" % (pfn_name(c), c) for c in model.variables]
+    out.append("\n} // namespace OpenGL\n\nnamespace OpenGL::Internal {\n\nnamespace {\n\n"
+               "// Each command's row in RegistryCommands, by the command's name.\n"
+               "enum CommandRow : unsigned short {\n")
+    out += ["    Row_%s,\n" % c for c in model.covered]
     out.append("};\n\n")
-    lists = [("RegistryVersionCommands", [f[3] for f in gl_features]),
-             ("RegistryExtensionCommands", [e[1] for e in gl_extensions + wgl_extensions])]
-    for table, groups in lists:
-        firsts, flat = [], []
-        for group in groups:
-            firsts.append(len(flat))
-            flat += sorted(index_of[c] for c in unique(group))
-        firsts.append(len(flat))
-        out.append("const unsigned short %s[] = {\n" % table)
-        for start in range(0, len(flat), 12):
-            out.append("    " + ", ".join(str(i) for i in flat[start:start + 12]) + ",\n")
-        out.append("    0};\nconst unsigned short %sFirst[] = {\n" % table)
-        for start in range(0, len(firsts), 12):
-            out.append("    " + ", ".join(str(i) for i in firsts[start:start + 12]) + ",\n")
-        out.append("};\n")
-    out.append("\n} // namespace OpenGL\n")
-    registry_cpp = "".join(out)
+    out += versions + extensions
+    out.append("\n} // namespace\n\nconst RegistryCommand RegistryCommands[] = {\n")
+    out += ["    {\"%s\", &%s, %d, %d},\n" % (c, c, owners.get(model.hand.owners.get(c), 0),
+                                           model.removals.get(c, 0)) for c in model.covered]
+    out.append("};\nconst unsigned RegistryCommandCount = static_cast<unsigned>(std::size("
+               "RegistryCommands));\n\nconst RegistryCommandList RegistryVersionCommands[] = {\n")
+    out += version_rows
+    out.append("};\nconst RegistryCommandList RegistryExtensionCommands[] = {\n")
+    out += extension_rows
+    out.append("};\n\n} // namespace OpenGL::Internal\n")
+    return "".join(out)
 
-    # The hand-written names the registry knows, for the test that compares their types.
-    out = [note.replace("// ", "// ", 1),
+
+def write_hand_inc(model):
+    """The hand-written names the registry knows, for the test that compares their types."""
+    out = [model.note,
            "// HAND_TYPE(name, registry type) for each hand-written entry point in the "
            "registry;\n// HAND_OUTSIDE(name) for each one it lacks.\n"]
-    for name in sorted(owners):
-        if name in all_commands:
-            out.append("HAND_TYPE(%s, %s)\n" % (name, pfn_name(name)))
+    out += ["HAND_TYPE(%s, %s)\n" % (name, pfn_name(name)) if name in model.commands else
+            "HAND_OUTSIDE(%s)\n" % name for name in sorted(model.hand.owners)]
+    return "".join(out)
+
+
+def program_name(name):
+    return "#define %s QUENDRILGL_NAME(%s)\n" % (name, name)
+
+
+def windows_program_names(model, windows):
+    """<windows.h>'s WGL functions that the layer has a variable of."""
+    out = []
+    for command in windows:
+        if (command not in model.hand.owners or
+                command + "A" in windows and command + "W" not in windows):
+            continue
+        if command + "A" in windows and command + "W" in windows:
+            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
+            out.append("#ifdef UNICODE\n#define %s %sW\n#else\n#define %s %sA\n#endif\n" %
+                       ((command,) * 4))
         else:
-            out.append("HAND_OUTSIDE(%s)\n" % name)
-    hand_inc = "".join(out)
+            out.append(program_name(command))
+    return out
 
-    out = [note, "#pragma once\n\n",
+
+def write_program_names(model):
+    """GLProgramNames.h: the names GL/gl.h, GL/glu.h and <windows.h> declare as functions, and
+    those GL/glext.h and GL/wglext.h declare under their prototype switches."""
+    core = unique([c for f in model.gl.features if (f.major, f.minor) in ((1, 0), (1, 1))
+                   for c in f.commands])
+    missing = [c for c in core if model.hand.owners.get(c) != "core"]
+    if missing:
+        sys.exit("generate-registry.py: OpenGL 1.0 and 1.1 functions without a variable in "
+                 "EntryPoints.h: " + ", ".join(missing))
+    windows = unique([c for f in model.wgl.features for c in f.commands])
+    taken = set(core) | set(windows)
+    extension = sorted((set(c for f in model.gl.features for c in f.commands) |
+                        set(c for e in model.gl.extensions for c in e.commands)) - taken)
+    wgl = sorted(set(c for e in model.wgl.extensions for c in e.commands) - taken -
+                 set(extension))
+    out = [model.note, "#pragma once\n\n",
            "// Every function name of the platform's GL headers as a macro for the layer's\n"
-           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines.\n\n"]
-    out += program_names(gl_features, wgl_features, gl_extensions, wgl_extensions, hand_lists,
-                         owners)
-    program_h = "".join(out)
+           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines.\n\n",
+           "// GL/gl.h: OpenGL 1.0 and 1.1\n"]
+    out += [program_name(c) for c in sorted(core)]
+    out.append("\n// GL/glu.h\n")
+    out += [program_name(c) for c in sorted(model.hand.groups.get("GLU", []))]
+    out.append("\n// <windows.h>: the WGL functions of the layer (the rest stay the system's)\n")
+    out += windows_program_names(model, windows)
+    out.append("\n#ifdef GL_GLEXT_PROTOTYPES\n")
+    out += [program_name(c) for c in extension]
+    out.append("#endif\n\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
+    out += [program_name(c) for c in wgl]
+    out.append("#endif\n")
+    return "".join(out)
 
-    return {
-        PUBLIC_HEADERS + "/GLProgramNames.h": program_h,
-        PUBLIC_HEADERS + "/GLRegistry.h": registry_h,
-        PUBLIC_HEADERS + "/GLRegistryFlags.h": flags_h,
-        "glbinding/GLRegistryFlags.cpp": flags_cpp,
-        "glbinding/GLRegistry.cpp": registry_cpp,
-        "tests/RegistryHandTables.inc": hand_inc,
-    }
+
+# Each generated file and its writer.
+WRITERS = {
+    PUBLIC_HEADERS + "/GLProgramNames.h": write_program_names,
+    PUBLIC_HEADERS + "/GLRegistry.h": write_registry_h,
+    PUBLIC_HEADERS + "/GLRegistryFlags.h": write_flags_h,
+    "glbinding/GLRegistryFlags.cpp": write_flags_cpp,
+    "glbinding/GLRegistry.cpp": write_registry_cpp,
+    "tests/RegistryHandTables.inc": write_hand_inc,
+}
+
+
+def generate(registry, source, registry_version):
+    model = build_model(registry, source, registry_version)
+    return {path: writer(model) for path, writer in WRITERS.items()}
 
 
 def installed_version():

@@ -27,11 +27,11 @@ void CheckAtExit(int*) {
   if (GetModuleHandleA("OpenGL.DLL") || GetModuleHandleA("GLU.DLL")) {
     Fail("the libraries are still loaded: the unload has not run before this static went");
   }
-  for (unsigned index = 0; index < OpenGL::RegistryCommandCount; ++index) {
+  for (unsigned index = 0; index < OpenGL::Internal::RegistryCommandCount; ++index) {
     void* value = nullptr;
-    std::memcpy(&value, OpenGL::RegistryCommandSlots[index], sizeof value);
+    std::memcpy(&value, OpenGL::Internal::RegistryCommands[index].Variable, sizeof value);
     if (value) {
-      std::printf("%s ", OpenGL::RegistryCommandNames[index]);
+      std::printf("%s ", OpenGL::Internal::RegistryCommands[index].Name);
       Fail("is not null after the unload");
     }
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -84,8 +85,8 @@ LayerView ViewOfLayer() {
   }
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
     PROC address = nullptr;
-    std::memcpy(&address, RegistryCommandSlots[index], sizeof address);
-    view[RegistryCommandNames[index]] = reinterpret_cast<INT_PTR>(address);
+    std::memcpy(&address, RegistryCommands[index].Variable, sizeof address);
+    view[RegistryCommands[index].Name] = reinterpret_cast<INT_PTR>(address);
   }
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
@@ -93,7 +94,7 @@ LayerView ViewOfLayer() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    view[RegistryExtensionNames[index]] = *RegistryExtensionFlags[index];
+    view[ExtensionNames[index].Name] = *ExtensionNames[index].Flag;
   }
   for (const auto* flags : {&GLExtensionFlags, &GLUExtensionFlags}) {
     for (const auto& [name, flag] : *flags) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 

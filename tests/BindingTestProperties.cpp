@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST(BindingProperties, TheRegistryRecordingMarksWholeNamesOfItsOwnRange) {
     std::set<std::string> names;
     for (unsigned index = 0; index < all; ++index) {
       if (listed[index]) {
-        names.insert(RegistryExtensionNames[index]);
+        names.insert(ExtensionNames[index].Name);
       }
     }
     EXPECT_EQ(marked, names);
@@ -180,7 +181,7 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
   std::set<std::string> registry;
   std::vector<std::string> nearMisses;
   for (unsigned index = 0; index < all; ++index) {
-    const std::string name = RegistryExtensionNames[index];
+    const std::string name = ExtensionNames[index].Name;
     registry.insert(name);
     std::string changedFirst = name;
     changedFirst[0] = 'X';
@@ -203,8 +204,8 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
   std::size_t sought = 0;
   std::size_t found = 0;
   for (unsigned index = 0; index < all; index += 5) {
-    const std::string name = RegistryExtensionNames[index];
-    const unsigned slot = RegistrySlotOf(name.data(), name.size());
+    const std::string name = ExtensionNames[index].Name;
+    const unsigned slot = ExtensionSlotOf(name.data(), name.size());
     for (std::size_t length = name.size() - 1; length <= name.size() + 1; ++length) {
       ++sought;
       std::string candidate = name.substr(0, length - 3) + "___";
@@ -212,7 +213,7 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
         candidate[length - 3] = alphabet[attempt % 37];
         candidate[length - 2] = alphabet[attempt / 37 % 37];
         candidate[length - 1] = alphabet[attempt / 37 / 37];
-        if (candidate != name && RegistrySlotOf(candidate.data(), length) == slot) {
+        if (candidate != name && ExtensionSlotOf(candidate.data(), length) == slot) {
           nearMisses.push_back(candidate);
           ++found;
           break;
@@ -248,13 +249,13 @@ TEST(BindingProperties, TheRegistryRecordingFindsEveryNameWhereverItLies) {
       std::set<std::string> marked;
       for (unsigned index = 0; index < all; ++index) {
         if (listed[index]) {
-          marked.insert(RegistryExtensionNames[index]);
+          marked.insert(ExtensionNames[index].Name);
         }
       }
       EXPECT_EQ(*expected, marked);
     }
     // A name alone at the list's end, after 0 to 64 bytes of another.
-    const std::string& last = RegistryExtensionNames[shift * 7 % all];
+    const std::string& last = ExtensionNames[shift * 7 % all].Name;
     const std::string tail = std::string(shift, 'x') + " " + last;
     std::vector<unsigned char> alone(all, 0);
     RecordRegistryExtensions(tail.data(), tail.size(), 0, all,
@@ -340,4 +341,159 @@ TEST(BindingProperties, PaletteEntriesHoldForEveryLayoutARecordCanHold) {
     }
   }
   EXPECT_EQ(0u, wrong);
+}
+
+namespace {
+
+std::vector<std::string> SplitAtSpaces(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (char character : text) {
+    if (character == ' ') {
+      words.emplace_back();
+    } else {
+      words.back() += character;
+    }
+  }
+  return words;
+}
+
+// What each reader of an extension text answers for one name of the table.
+struct ReaderAnswers {
+  bool contextCheck;
+  bool rows;
+  bool registryText;
+  bool registryByName;
+  bool firstContext;
+};
+
+ReaderAnswers AnswersFor(const std::string& text, const std::string& name) {
+  ReaderAnswers answers = {ExtensionListed(text, name.c_str()), false, false, false, false};
+  const unsigned row = ExtensionRowOf(name.data(), name.size());
+  if (row == ExtensionNameCount) {
+    return answers;
+  }
+  std::vector<unsigned char> seen(ExtensionNameCount + 1, 0);
+  NoteListedExtensions(text.data(), text.size(), reinterpret_cast<bool*>(seen.data()));
+  answers.rows = seen[row + 1] != 0;
+  if (row < RegistryExtensionCount) {
+    std::vector<unsigned char> listed(RegistryExtensionCount, 0);
+    RecordRegistryExtensions(text.data(), text.size(), 0, RegistryExtensionCount,
+                             reinterpret_cast<bool*>(listed.data()));
+    answers.registryText = listed[row] != 0;
+    // As glGetStringi gives them: each name of the list alone.
+    for (const std::string& word : SplitAtSpaces(text)) {
+      answers.registryByName =
+          answers.registryByName || RegistryExtensionIndex(word.data(), word.size()) == row;
+    }
+  }
+  if (ExtensionNames[row].FirstContext) {
+    SetEveryFlag(false);
+    const bool glu = ExtensionNames[row].List == ExtensionList::GLU;
+    RecordImplementationProperties("1.1", glu ? "" : text, true, "1.2", glu ? text : "");
+    answers.firstContext = *ExtensionNames[row].Flag;
+  }
+  return answers;
+}
+
+} // namespace
+
+// The near misses, each read by every reader of extension texts: the context code's check, the
+// recording into rows, the registry's flags from the text and name by name, and the first
+// context's flags. A reader that does not know the name answers false.
+TEST(BindingProperties, EveryReaderAnswersTheNearMissesAlike) {
+  const std::string longest(300, 'L');
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"GL_EXT_texture3D", "GL_EXT_texture", false},
+      {"GL_EXT_texture GL_EXT_texture3D", "GL_EXT_texture3D", true},
+      {"GL_EXT_texture3D GL_EXT_abgr", "GL_EXT_texture3D", true},
+      {"GL_EXT_abgr GL_EXT_bgra", "GL_EXT_bgra", true},
+      {"GL_EXT_abgr GL_EXT_bgrab", "GL_EXT_bgra", false},
+      {"XGL_EXT_bgra GL_EXT_bgr", "GL_EXT_bgra", false},
+      {"  GL_EXT_abgr  GL_EXT_bgra  ", "GL_EXT_bgra", true},
+      {"", "GL_EXT_bgra", false},
+      {" ", "GL_EXT_bgra", false},
+      {"GL_SGI_color_table", "GL_SGI_color_table", true},
+      {"GL_SGI_color_tables", "GL_SGI_color_table", false},
+      {"gl_khr_debug GL_KHR_debugX", "GL_KHR_debug", false},
+      {"GL_KHR_debug", "GL_KHR_debug", true},
+      {std::string("GL_KHR_debug\0GL_ARB_sync", 24), "GL_KHR_debug", false},
+      {std::string("GL_KHR_debug\0GL_ARB_sync", 24), "GL_ARB_sync", false},
+      {"GL_a GL_KHR GL_KHR_debug", "GL_KHR_debug", true},
+      {"GL_a GL_KHR GL_KHR_debug", "GL_KHR", true},
+      {"GL_a GL_KHR GL_KHR_debug", "GL_a", true},
+      {"GL_KHR_debug" + longest + " GL_EXT_bgra", "GL_KHR_debug", false},
+      {"GL_KHR_debug" + longest + " GL_EXT_bgra", "GL_EXT_bgra", true},
+      {"GL_KHR_debug" + longest, "GL_KHR_debug" + longest, true},
+      {"GL_EXT_bgra GL_KHR_debug " + longest, "GL_KHR_debug", true},
+      {"GL_EXT_bgra GL_KHR_debug " + longest, "GL_EXT_bgra", true},
+      {"GLU_EXT_TEXTURE GLU_EXT_nurbs_tessellator", "GLU_EXT_nurbs_tessellator", true},
+      {"GLU_EXT_TEXTUREs", "GLU_EXT_TEXTURE", false},
+      {"WGL_EXT_swap_control_tear", "WGL_EXT_swap_control", false},
+      {"WGL_ARB_pixel_format WGL_EXT_swap_control", "WGL_EXT_swap_control", true},
+      {"WGL_EXT_swap_control WGL_EXT_swap_control_tear", "WGL_EXT_swap_control_tear", true},
+  };
+  for (const auto& [text, name, listed] : cases) {
+    SCOPED_TRACE(name + " in \"" + text.substr(0, 80) + "\"");
+    const unsigned row = ExtensionRowOf(name.data(), name.size());
+    const bool known = row != ExtensionNameCount;
+    const bool registry = row < RegistryExtensionCount;
+    const bool firstContext = known && ExtensionNames[row].FirstContext;
+    const ReaderAnswers answers = AnswersFor(text, name);
+    EXPECT_EQ(listed, answers.contextCheck);
+    EXPECT_EQ(listed && known, answers.rows);
+    EXPECT_EQ(listed && registry, answers.registryText);
+    EXPECT_EQ(listed && registry, answers.registryByName);
+    EXPECT_EQ(listed && firstContext, answers.firstContext);
+  }
+}
+
+// A name counts only in the text of its own list: a GLU name in the GL text, a GL name in the
+// GLU text or among the WGL names, a WGL name among the GL names.
+TEST(BindingProperties, ANameCountsOnlyInItsOwnList) {
+  const unsigned gl = RegistryGLExtensionCount;
+  const unsigned all = RegistryExtensionCount;
+  SetEveryFlag(true);
+  RecordImplementationProperties("1.1", "GLU_EXT_TEXTURE GLU_EXT_object_space_tess", true, "1.2",
+                                 "GL_EXT_bgra GL_SGI_color_table WGL_ARB_pixel_format");
+  EXPECT_EQ(std::set<std::string>{}, ExtensionsFlagged());
+  const std::tuple<std::string, unsigned, unsigned> cases[] = {
+      {"WGL_ARB_pixel_format WGL_EXT_swap_control", 0, gl},
+      {"GL_KHR_debug GL_EXT_bgra", gl, all},
+      {"GLU_EXT_TEXTURE GL_SGI_index_func GL_WIN_swap_hint", 0, all},
+  };
+  for (const auto& [text, first, end] : cases) {
+    SCOPED_TRACE(text);
+    std::vector<unsigned char> listed(all, 0);
+    RecordRegistryExtensions(text.data(), text.size(), first, end,
+                             reinterpret_cast<bool*>(listed.data()));
+    EXPECT_EQ(0, std::count(listed.begin(), listed.end(), 1));
+  }
+}
+
+TEST(BindingProperties, TheNameTableHasEveryListedNameOnceInItsList) {
+  std::set<std::string> names;
+  for (unsigned row = 0; row < ExtensionNameCount; ++row) {
+    const ExtensionName& entry = ExtensionNames[row];
+    SCOPED_TRACE(entry.Name);
+    EXPECT_TRUE(names.insert(entry.Name).second);
+    EXPECT_EQ(row, ExtensionRowOf(entry.Name, entry.Length));
+    const std::string prefix = std::string(entry.Name).substr(0, entry.Name[0] == 'W' ? 4 : 3);
+    const ExtensionList list = prefix == "WGL_"  ? ExtensionList::WGL
+                               : prefix == "GLU" ? ExtensionList::GLU
+                                                 : ExtensionList::GL;
+    EXPECT_EQ(list, entry.List);
+    EXPECT_EQ(row < RegistryGLExtensionCount,
+              row < RegistryExtensionCount && list == ExtensionList::GL);
+    // After the registry's own rows come only names of the first context's lists.
+    EXPECT_TRUE(row < RegistryExtensionCount || entry.FirstContext);
+  }
+  // The first context's flags, each on the row of its name.
+  for (const auto* flags : {&GLExtensionFlags, &GLUExtensionFlags}) {
+    for (const auto& [name, flag] : *flags) {
+      const unsigned row = ExtensionRowOf(name.data(), name.size());
+      ASSERT_LT(row, ExtensionNameCount) << name;
+      EXPECT_TRUE(ExtensionNames[row].FirstContext) << name;
+      EXPECT_EQ(flag, ExtensionNames[row].Flag) << name;
+    }
+  }
 }

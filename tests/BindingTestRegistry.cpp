@@ -13,6 +13,7 @@
 #include <type_traits>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -61,13 +62,13 @@ const char* const HandNamesOutsideRegistry[] = {
 
 PROC SlotValue(unsigned index) {
   PROC value = nullptr;
-  std::memcpy(&value, RegistryCommandSlots[index], sizeof value);
+  std::memcpy(&value, RegistryCommands[index].Variable, sizeof value);
   return value;
 }
 
 unsigned CommandIndex(const char* name) {
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (std::strcmp(RegistryCommandNames[index], name) == 0) {
+    if (std::strcmp(RegistryCommands[index].Name, name) == 0) {
       return index;
     }
   }
@@ -83,8 +84,8 @@ bool IsSet(const char* name) {
 std::set<std::string> RegistryVariablesSet() {
   std::set<std::string> names;
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
-    if (RegistryCommandOwners[index] == 0 && SlotValue(index)) {
-      names.insert(RegistryCommandNames[index]);
+    if (RegistryCommands[index].Owner == 0 && SlotValue(index)) {
+      names.insert(RegistryCommands[index].Name);
     }
   }
   return names;
@@ -100,8 +101,8 @@ std::set<std::string> RegistryFlagsSet() {
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index] && *RegistryExtensionFlags[index]) {
-      names.insert(RegistryExtensionNames[index]);
+    if (!ExtensionNames[index].FirstContext && *ExtensionNames[index].Flag) {
+      names.insert(ExtensionNames[index].Name);
     }
   }
   return names;
@@ -129,27 +130,26 @@ unsigned ExtensionIndex(const std::string& name) {
 std::set<std::string> CommandsOf(int major, int minor, bool core,
                                  const std::vector<std::string>& extensions) {
   std::set<std::string> names;
-  auto add = [&](const unsigned short* commands, const unsigned short* first, unsigned group,
-                 bool skipRemoved) {
-    for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-      const unsigned index = commands[at];
-      const int removal = RegistryCommandCoreRemovals[index];
+  auto add = [&](const RegistryCommandList& list, bool skipRemoved) {
+    for (unsigned at = 0; at < list.Count; ++at) {
+      const unsigned index = list.Commands[at];
+      const int removal = RegistryCommands[index].CoreRemoval;
       const bool removed = removal != 0 && (major * 10 + minor) >= removal && skipRemoved && core;
-      if (RegistryCommandOwners[index] == 0 && !removed) {
-        names.insert(RegistryCommandNames[index]);
+      if (RegistryCommands[index].Owner == 0 && !removed) {
+        names.insert(RegistryCommands[index].Name);
       }
     }
   };
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     const int number = RegistryVersionNumbers[index][0] * 10 + RegistryVersionNumbers[index][1];
     if (number <= major * 10 + minor) {
-      add(RegistryVersionCommands, RegistryVersionCommandsFirst, index, true);
+      add(RegistryVersionCommands[index], true);
     }
   }
   for (const std::string& extension : extensions) {
     const unsigned index = ExtensionIndex(extension);
     if (index < RegistryExtensionCount) {
-      add(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index, false);
+      add(RegistryExtensionCommands[index], false);
     }
   }
   return names;
@@ -214,21 +214,20 @@ TEST(BindingRegistryTables, TheHandWrittenNamesTheRegistryLacksAreTheseAlone) {
 
 TEST(BindingRegistryTables, EveryExtensionNameIsFoundAndNoOther) {
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    const std::string name = RegistryExtensionNames[index];
+    const std::string name = ExtensionNames[index].Name;
     EXPECT_EQ(index, ExtensionIndex(name)) << name;
     EXPECT_EQ(RegistryExtensionCount, ExtensionIndex(name + "x")) << name;
     // Cut short it is no name at all, or another one (GL_NV_texture_shader2 and 3).
     const std::string shorter = name.substr(0, name.size() - 1);
     const unsigned found = ExtensionIndex(shorter);
-    EXPECT_TRUE(found == RegistryExtensionCount || RegistryExtensionNames[found] == shorter)
-        << name;
+    EXPECT_TRUE(found == RegistryExtensionCount || ExtensionNames[found].Name == shorter) << name;
     // One byte changed anywhere, the length kept: every byte is compared, not only the last
     // eight that choose the slot.
     for (std::size_t at = 0; at < name.size(); ++at) {
       std::string changed = name;
       changed[at] = static_cast<char>(changed[at] ^ 0x20);
       const unsigned other = ExtensionIndex(changed);
-      EXPECT_TRUE(other == RegistryExtensionCount || RegistryExtensionNames[other] == changed)
+      EXPECT_TRUE(other == RegistryExtensionCount || ExtensionNames[other].Name == changed)
           << changed;
     }
   }
@@ -237,15 +236,15 @@ TEST(BindingRegistryTables, EveryExtensionNameIsFoundAndNoOther) {
 }
 
 TEST(BindingRegistryTables, TheHandFlagsAreTheSameVariables) {
-  EXPECT_EQ(&GL_EXT_bgra, RegistryExtensionFlags[ExtensionIndex("GL_EXT_bgra")]);
-  EXPECT_TRUE(RegistryExtensionIsHandFlag[ExtensionIndex("GL_EXT_texture3D")]);
-  EXPECT_FALSE(RegistryExtensionIsHandFlag[ExtensionIndex("GL_ARB_debug_output")]);
-  EXPECT_EQ(&GL_ARB_debug_output, RegistryExtensionFlags[ExtensionIndex("GL_ARB_debug_output")]);
+  EXPECT_EQ(&GL_EXT_bgra, ExtensionNames[ExtensionIndex("GL_EXT_bgra")].Flag);
+  EXPECT_TRUE(ExtensionNames[ExtensionIndex("GL_EXT_texture3D")].FirstContext);
+  EXPECT_FALSE(ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].FirstContext);
+  EXPECT_EQ(&GL_ARB_debug_output, ExtensionNames[ExtensionIndex("GL_ARB_debug_output")].Flag);
   EXPECT_EQ(static_cast<void*>(&OpenGL::glDrawRangeElements),
-            RegistryCommandSlots[CommandIndex("glDrawRangeElements")]);
-  EXPECT_EQ(1, RegistryCommandOwners[CommandIndex("glDrawRangeElements")]);
-  EXPECT_EQ(2, RegistryCommandOwners[CommandIndex("glArrayElementEXT")]);
-  EXPECT_EQ(0, RegistryCommandOwners[CommandIndex("glGenBuffers")]);
+            RegistryCommands[CommandIndex("glDrawRangeElements")].Variable);
+  EXPECT_EQ(1, RegistryCommands[CommandIndex("glDrawRangeElements")].Owner);
+  EXPECT_EQ(2, RegistryCommands[CommandIndex("glArrayElementEXT")].Owner);
+  EXPECT_EQ(0, RegistryCommands[CommandIndex("glGenBuffers")].Owner);
   // A constant keeps the registry's spelling and value.
   EXPECT_EQ(0x8892u, static_cast<unsigned>(GL_ARRAY_BUFFER));
   EXPECT_EQ(0xFFFFFFFFFFFFFFFFull, GL_TIMEOUT_IGNORED);

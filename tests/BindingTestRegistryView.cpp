@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -16,7 +17,7 @@ using BindingRegistryView = BindingCase;
 
 bool SlotSet(unsigned command) {
   PROC value = nullptr;
-  std::memcpy(&value, RegistryCommandSlots[command], sizeof value);
+  std::memcpy(&value, RegistryCommands[command].Variable, sizeof value);
   return value != nullptr;
 }
 
@@ -32,14 +33,14 @@ std::string Text(const char* text) {
 // LoadGLFunctions gave it (the 36 of QueryImplementationProperties are not its to give).
 void ExpectViewAgreesWithTheRegistry() {
   for (unsigned command = 0; command < RegistryCommandCount; ++command) {
-    EXPECT_EQ(SlotSet(command), GLCommandSet(RegistryCommandNames[command]))
-        << RegistryCommandNames[command];
+    EXPECT_EQ(SlotSet(command), GLCommandSet(RegistryCommands[command].Name))
+        << RegistryCommands[command].Name;
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!RegistryExtensionIsHandFlag[index]) {
-      EXPECT_EQ(*RegistryExtensionFlags[index],
-                CurrentContextListsExtension(RegistryExtensionNames[index]))
-          << RegistryExtensionNames[index];
+    if (!ExtensionNames[index].FirstContext) {
+      EXPECT_EQ(*ExtensionNames[index].Flag,
+                CurrentContextListsExtension(ExtensionNames[index].Name))
+          << ExtensionNames[index].Name;
     }
   }
 }
@@ -57,15 +58,13 @@ TEST(BindingRegistryViewTables, VersionsAndExtensionsAreTheTablesOwn) {
   EXPECT_EQ(4, major);
   EXPECT_EQ(6, minor);
   for (unsigned version = 0; version < KnownGLVersionCount(); ++version) {
-    const unsigned first = RegistryVersionCommandsFirst[version];
-    const unsigned end = RegistryVersionCommandsFirst[version + 1];
-    ASSERT_EQ(end - first, GLVersionCommandCount(version)) << version;
-    for (unsigned at = 0; at < end - first; ++at) {
-      EXPECT_STREQ(RegistryCommandNames[RegistryVersionCommands[first + at]],
-                   GLVersionCommandName(version, at));
+    const RegistryCommandList& list = RegistryVersionCommands[version];
+    ASSERT_EQ(list.Count, GLVersionCommandCount(version)) << version;
+    for (unsigned at = 0; at < list.Count; ++at) {
+      EXPECT_STREQ(RegistryCommands[list.Commands[at]].Name, GLVersionCommandName(version, at));
     }
-    EXPECT_EQ(nullptr, GLVersionCommandName(version, end - first)) << "past its last command";
-    for (unsigned at = 1; at < end - first; ++at) {
+    EXPECT_EQ(nullptr, GLVersionCommandName(version, list.Count)) << "past its last command";
+    for (unsigned at = 1; at < list.Count; ++at) {
       EXPECT_LT(
           std::strcmp(GLVersionCommandName(version, at - 1), GLVersionCommandName(version, at)), 0)
           << "in byte order";
@@ -120,13 +119,11 @@ TEST(BindingRegistryViewTables, EachNameAnswersForItselfAndAnUnknownOneForNone) 
   }
   // Every command an extension names is one GLCommandSet knows, and each is found by its name.
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    const char* name = RegistryExtensionNames[index];
-    const unsigned first = RegistryExtensionCommandsFirst[index];
-    ASSERT_EQ(RegistryExtensionCommandsFirst[index + 1] - first, ExtensionCommandCount(name))
-        << name;
+    const char* name = ExtensionNames[index].Name;
+    const RegistryCommandList& list = RegistryExtensionCommands[index];
+    ASSERT_EQ(list.Count, ExtensionCommandCount(name)) << name;
     for (unsigned at = 0; at < ExtensionCommandCount(name); ++at) {
-      EXPECT_STREQ(RegistryCommandNames[RegistryExtensionCommands[first + at]],
-                   ExtensionCommandName(name, at));
+      EXPECT_STREQ(RegistryCommands[list.Commands[at]].Name, ExtensionCommandName(name, at));
       if (at > 0) {
         EXPECT_LT(std::strcmp(ExtensionCommandName(name, at - 1), ExtensionCommandName(name, at)),
                   0)

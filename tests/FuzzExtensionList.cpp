@@ -1,7 +1,7 @@
 // Any bytes as an extension text from the driver: whether a name is listed must agree with a
 // plain split of the text at its spaces, for the recorded names, for every word of the text and
 // for the names one character longer or shorter than a word; and so must the registry's flags,
-// recorded from the text in one pass.
+// recorded from the text in one pass, and its look-up of each word alone.
 
 #include "PropertyRules.h"
 #include "RegistryTables.h"
@@ -51,7 +51,7 @@ const char* const RecordedNames[] = {
 
 void Check(const std::string& text, const std::vector<std::string>& words,
            const std::string& name) {
-  if (OpenGL::ExtensionListed(text, name.c_str()) != ReferenceListed(words, name)) {
+  if (OpenGL::Internal::ExtensionListed(text, name.c_str()) != ReferenceListed(words, name)) {
     std::fprintf(stderr, "ExtensionListed differs from the reference for \"%s\" in %zu bytes\n",
                  name.c_str(), text.size());
     std::abort();
@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // a heap copy of exactly that much so that AddressSanitizer sees any read beyond it.
   std::vector<unsigned char> driverText(data, data + size);
   driverText.push_back(0);
-  const std::string text = OpenGL::DriverText(driverText.data());
+  const std::string text = OpenGL::Internal::DriverText(driverText.data());
   const std::vector<std::string> textWords = ReferenceWords(text);
-  OpenGL::RecordImplementationProperties("1.2", text, true, "1.2", text);
+  OpenGL::Internal::RecordImplementationProperties("1.2", text, true, "1.2", text);
 #define CHECK_FLAG(Name)                                                                           \
   if (OpenGL::Name != ReferenceListed(textWords, #Name)) {                                         \
     std::fprintf(stderr, "The flag %s differs from the reference\n", #Name);                       \
@@ -99,15 +99,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // of a name, which must stay within the list.
   const std::unique_ptr<char[]> exact(new char[text.size()]);
   std::memcpy(exact.get(), text.data(), text.size());
-  std::vector<unsigned char> listed(OpenGL::RegistryExtensionCount, 0);
-  OpenGL::RecordRegistryExtensions(exact.get(), text.size(), 0, OpenGL::RegistryGLExtensionCount,
-                                   reinterpret_cast<bool*>(listed.data()));
-  for (unsigned index = 0; index < OpenGL::RegistryExtensionCount; ++index) {
-    const bool expected = index < OpenGL::RegistryGLExtensionCount &&
-                          ReferenceListed(textWords, OpenGL::RegistryExtensionNames[index]);
+  std::vector<unsigned char> listed(OpenGL::Internal::RegistryExtensionCount, 0);
+  OpenGL::Internal::RecordRegistryExtensions(exact.get(), text.size(), 0,
+                                             OpenGL::Internal::RegistryGLExtensionCount,
+                                             reinterpret_cast<bool*>(listed.data()));
+  for (unsigned index = 0; index < OpenGL::Internal::RegistryExtensionCount; ++index) {
+    const bool expected = index < OpenGL::Internal::RegistryGLExtensionCount &&
+                          ReferenceListed(textWords, OpenGL::Internal::ExtensionNames[index].Name);
     if ((listed[index] != 0) != expected) {
       std::fprintf(stderr, "The registry flag %s differs from the reference\n",
-                   OpenGL::RegistryExtensionNames[index]);
+                   OpenGL::Internal::ExtensionNames[index].Name);
+      std::abort();
+    }
+  }
+
+  // And name by name, as glGetStringi gives them: each word is the registry's extension of the
+  // same name, or none.
+  const std::size_t namedWords = textWords.size() < 64 ? textWords.size() : 64;
+  for (std::size_t word = 0; word < namedWords; ++word) {
+    const std::string& name = textWords[word];
+    unsigned expected = OpenGL::Internal::RegistryExtensionCount;
+    for (unsigned index = 0; index < OpenGL::Internal::RegistryExtensionCount; ++index) {
+      expected = name == OpenGL::Internal::ExtensionNames[index].Name ? index : expected;
+    }
+    const std::unique_ptr<char[]> alone(new char[name.size() + 1]);
+    std::memcpy(alone.get(), name.c_str(), name.size() + 1);
+    if (OpenGL::Internal::RegistryExtensionIndex(alone.get(), name.size()) != expected) {
+      std::fprintf(stderr, "The registry's index of \"%s\" differs from the reference\n",
+                   name.c_str());
       std::abort();
     }
   }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t position = 0; position < size && position < sizeof record; ++position) {
     record[position] = data[position];
   }
-  const unsigned count = OpenGL::PaletteEntryCount(record[0]);
+  const unsigned count = OpenGL::Internal::PaletteEntryCount(record[0]);
   if (count != ReferenceEntryCount(record[0])) {
     std::fprintf(stderr, "PaletteEntryCount(%u) is %u\n", record[0], count);
     std::abort();
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int channel = 0; channel < 3; ++channel) {
       const unsigned bits = record[1 + 2 * channel];
       const unsigned shift = record[2 + 2 * channel];
-      const unsigned value = OpenGL::PaletteChannelValue(index, bits, shift);
+      const unsigned value = OpenGL::Internal::PaletteChannelValue(index, bits, shift);
       if (value != ReferenceChannel(index, bits, shift)) {
         std::fprintf(stderr, "entry %u, %u bits at shift %u: %u\n", index, bits, shift, value);
         std::abort();

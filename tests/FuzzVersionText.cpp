@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // lets AddressSanitizer see any read beyond it.
   std::vector<unsigned char> driverText(data, data + size);
   driverText.push_back(0);
-  const std::string text = OpenGL::DriverText(driverText.data());
+  const std::string text = OpenGL::Internal::DriverText(driverText.data());
   if (text != std::string(bytes.c_str())) {
     Mismatch("DriverText", bytes);
   }
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& parsed : {bytes, text}) {
     int major = -1;
     int minor = -1;
-    OpenGL::ParseVersionNumbers(parsed, major, minor);
+    OpenGL::Internal::ParseVersionNumbers(parsed, major, minor);
     if (std::make_pair(major, minor) != ReferenceVersion(parsed)) {
       Mismatch("ParseVersionNumbers", parsed);
     }
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A version counts for every 1.x at or below it.
   const std::pair<int, int> version = ReferenceVersion(text);
-  OpenGL::RecordImplementationProperties(text, "", true, text, "");
+  OpenGL::Internal::RecordImplementationProperties(text, "", true, text, "");
   if (!OpenGL::GLVersion_1_0 || OpenGL::GLVersion_1_1 != (version >= std::make_pair(1, 1)) ||
       OpenGL::GLVersion_1_2 != (version >= std::make_pair(1, 2))) {
     Mismatch("The OpenGL version flags", text);

@@ -86,9 +86,7 @@ if(NOT MSVC)
     quendril_add_test(Headers.OnlyDeclaredNamesExported
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PublicSymbolsTest.py --library
               $<TARGET_FILE:QuendrilGL> --nm ${symbol_lister} --include
-              ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL --pending
-              ${PROJECT_SOURCE_DIR}/glbinding/RegistryTables.h --pending
-              ${PROJECT_SOURCE_DIR}/glbinding/PropertyRules.h -- ${CMAKE_CXX_COMPILER}
+              ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER}
               ${refusal_flags})
   endif()
 endif()

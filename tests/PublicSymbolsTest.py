@@ -2,13 +2,12 @@
 """Every external name of namespace OpenGL that the layer's library defines outside
 OpenGL::Internal is one its installed headers declare: nothing of the layer's own slips out.
 
-  PublicSymbolsTest.py --library LIB --nm NM --include DIR [--pending HEADER ...]
+  PublicSymbolsTest.py --library LIB --nm NM --include DIR
                        -- COMPILER [FLAGS...]
 
 The library's defined external symbols are listed with NM (demangled); a name counts as declared
 when the installed headers' own code, preprocessed by COMPILER with <windows.h> before them,
-names it. A name that one of the --pending headers (the layer's own) declares is reported as not
-moved yet, and is no failure.
+names it.
 """
 
 import argparse
@@ -69,20 +68,11 @@ def declared_names(compiler, include):
     return names
 
 
-def header_names(path):
-    """The identifiers of a header's code, its comments left out."""
-    with open(path, encoding="utf-8") as stream:
-        text = stream.read()
-    text = re.sub(r"//[^\n]*|/\*.*?\*/", " ", text, flags=re.S)
-    return set(IDENTIFIER.findall(text))
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--library", required=True)
     parser.add_argument("--nm", required=True)
     parser.add_argument("--include", required=True)
-    parser.add_argument("--pending", action="append", default=[])
     parser.add_argument("compiler", nargs=argparse.REMAINDER)
     arguments = parser.parse_args()
     compiler = [word for word in arguments.compiler if word != "--"]
@@ -93,19 +83,9 @@ def main():
         sys.exit("%s lists no OpenGL::LoadGLLibraries in %s: not the layer's library, or the "
                  "symbols were not read" % (arguments.nm, arguments.library))
     declared = declared_names(compiler, arguments.include)
-    pending = {}
-    for header in arguments.pending:
-        for name in header_names(header):
-            pending.setdefault(name, os.path.basename(header))
-    undeclared = sorted(name for name in defined if name not in declared)
-    failures = []
-    for name in undeclared:
-        if name in pending:
-            print("not yet in OpenGL::Internal (%s): OpenGL::%s" % (pending[name], name))
-        else:
-            failures.append(name)
+    failures = sorted(name for name in defined if name not in declared)
     print("%d names of namespace OpenGL defined outside OpenGL::Internal, %d of them undeclared "
-          "by the installed headers" % (len(defined), len(undeclared)))
+          "by the installed headers" % (len(defined), len(failures)))
     for name in failures:
         print("FAILED: defined, but no installed header declares it: %s" %
               "; ".join(sorted(defined[name])))

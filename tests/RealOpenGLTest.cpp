@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace OpenGL;
+using namespace OpenGL::Internal;
 
 namespace {
 
@@ -246,24 +247,24 @@ const std::set<std::string> ExtensionFunctionsMesaLacks = {};
 
 PROC CommandAddress(unsigned command) {
   PROC address = nullptr;
-  std::memcpy(&address, RegistryCommandSlots[command], sizeof address);
+  std::memcpy(&address, RegistryCommands[command].Variable, sizeof address);
   return address;
 }
 
 // Every function of the group is set, except the named ones, which are null; a variable of the
 // registry's own holds what LookUpGLFunction gives.
-void ExpectGroupSet(const unsigned short* commands, const unsigned short* first, unsigned group,
-                    const std::set<std::string>& lacking, const std::string& what) {
-  for (unsigned at = first[group]; at < first[group + 1]; ++at) {
-    const unsigned command = commands[at];
-    const char* const name = RegistryCommandNames[command];
+void ExpectGroupSet(const RegistryCommandList& list, const std::set<std::string>& lacking,
+                    const std::string& what) {
+  for (unsigned at = 0; at < list.Count; ++at) {
+    const unsigned command = list.Commands[at];
+    const char* const name = RegistryCommands[command].Name;
     if (lacking.count(name)) {
       EXPECT_EQ(nullptr, CommandAddress(command))
           << what << ": " << name << " is listed as lacking";
       continue;
     }
     EXPECT_NE(nullptr, CommandAddress(command)) << what << ": " << name;
-    if (RegistryCommandOwners[command] == 0) {
+    if (RegistryCommands[command].Owner == 0) {
       EXPECT_EQ(LookUpGLFunction(name), CommandAddress(command)) << what << ": " << name;
     }
   }
@@ -288,8 +289,7 @@ TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsIt
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     const int number = RegistryVersionNumbers[index][0] * 10 + RegistryVersionNumbers[index][1];
     if (number <= 45) {
-      ExpectGroupSet(RegistryVersionCommands, RegistryVersionCommandsFirst, index,
-                     VersionFunctionsMesaLacks,
+      ExpectGroupSet(RegistryVersionCommands[index], VersionFunctionsMesaLacks,
                      "OpenGL " + std::to_string(number / 10) + "." + std::to_string(number % 10));
     }
   }
@@ -323,14 +323,13 @@ TEST_F(RealContext, LoadGLFunctionsSetsEveryFunctionOfTheVersionsAndExtensionsIt
     }
     ++known;
     listed[index] = true;
-    EXPECT_TRUE(*RegistryExtensionFlags[index]) << name;
-    ExpectGroupSet(RegistryExtensionCommands, RegistryExtensionCommandsFirst, index,
-                   ExtensionFunctionsMesaLacks, name);
+    EXPECT_TRUE(*ExtensionNames[index].Flag) << name;
+    ExpectGroupSet(RegistryExtensionCommands[index], ExtensionFunctionsMesaLacks, name);
   }
   EXPECT_GT(known, 200u);
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!listed[index] && !RegistryExtensionIsHandFlag[index]) {
-      EXPECT_FALSE(*RegistryExtensionFlags[index]) << RegistryExtensionNames[index];
+    if (!listed[index] && !ExtensionNames[index].FirstContext) {
+      EXPECT_FALSE(*ExtensionNames[index].Flag) << ExtensionNames[index].Name;
     }
   }
   EXPECT_TRUE(GL_ARB_vertex_array_object);
@@ -354,16 +353,16 @@ TEST_F(RealContext, TheRegistryViewAgreesWithWhatLoadGLFunctionsSet) {
   EXPECT_EQ(parsedMinor, minor);
   for (unsigned command = 0; command < RegistryCommandCount; ++command) {
     PROC value = nullptr;
-    std::memcpy(&value, RegistryCommandSlots[command], sizeof value);
-    EXPECT_EQ(value != nullptr, GLCommandSet(RegistryCommandNames[command]))
-        << RegistryCommandNames[command];
+    std::memcpy(&value, RegistryCommands[command].Variable, sizeof value);
+    EXPECT_EQ(value != nullptr, GLCommandSet(RegistryCommands[command].Name))
+        << RegistryCommands[command].Name;
   }
   unsigned listed = 0;
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    const bool lists = CurrentContextListsExtension(RegistryExtensionNames[index]);
+    const bool lists = CurrentContextListsExtension(ExtensionNames[index].Name);
     listed += lists;
-    if (!RegistryExtensionIsHandFlag[index]) {
-      EXPECT_EQ(*RegistryExtensionFlags[index], lists) << RegistryExtensionNames[index];
+    if (!ExtensionNames[index].FirstContext) {
+      EXPECT_EQ(*ExtensionNames[index].Flag, lists) << ExtensionNames[index].Name;
     }
   }
   EXPECT_GT(listed, 200u);

@@ -1,22 +1,98 @@
 #!/usr/bin/env python3
 """The registry generator on its fixture registry, and the committed files against a new run.
 
-  RegistryGeneratorTest.py fixture|current --source DIR
+  RegistryGeneratorTest.py fixture|local|current --source DIR
 fixture: tests/registry's gl.xml and wgl.xml give exactly the files in tests/registry/expected.
+local: one extension with one command more in the fixture changes only the generated lines
+       about them (and the counts), at most LOCAL_LINE_LIMIT of them in all the files.
 current: the committed generated files are what the installed registry gives today.
 """
 
 import argparse
 import difflib
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
+LOCAL_LINE_LIMIT = 40
+# Sorted between the fixture's own names, so that rows before and after it stay as they are.
+NEW_EXTENSION = "GL_EXT_made_up_frobnication"
+NEW_COMMAND = "glFrobnicateEXT"
+NEW_COMMAND_XML = """        <command>
+            <proto>void <name>%s</name></proto>
+            <param><ptype>GLuint</ptype> <name>index</name></param>
+        </command>
+""" % NEW_COMMAND
+NEW_EXTENSION_XML = """        <extension name="%s" supported="gl">
+            <require>
+                <command name="%s"/>
+            </require>
+        </extension>
+""" % (NEW_EXTENSION, NEW_COMMAND)
+
+
+def generate(generator, registry, source, out):
+    subprocess.run([sys.executable, generator, "--registry", registry, "--source", source,
+                    "--out", out, "--registry-version", "the fixture registry"], check=True)
+    return {os.path.relpath(os.path.join(folder, name), out): os.path.join(folder, name)
+            for folder, _, names in os.walk(out) for name in names}
+
+
+def read(path):
+    with open(path, encoding="utf-8") as stream:
+        return stream.read()
+
+
+def local_case(generator, fixture):
+    """Regenerates the fixture with one extension of one command added, and checks that the
+    files change only where they speak of them."""
+    text = read(os.path.join(fixture, "gl.xml"))
+    before_extension = '        <extension name="GL_KHR_debug"'
+    if before_extension not in text or "    </commands>" not in text:
+        print("the fixture's gl.xml lacks the places where the new entries go")
+        return 1
+    text = text.replace("    </commands>", NEW_COMMAND_XML + "    </commands>")
+    text = text.replace(before_extension, NEW_EXTENSION_XML + before_extension)
+    source = os.path.join(fixture, "source")
+    with tempfile.TemporaryDirectory() as work:
+        grown = os.path.join(work, "registry")
+        os.makedirs(grown)
+        with open(os.path.join(grown, "gl.xml"), "w", encoding="utf-8") as stream:
+            stream.write(text)
+        shutil.copy(os.path.join(fixture, "wgl.xml"), grown)
+        old = generate(generator, fixture, source, os.path.join(work, "old"))
+        new = generate(generator, grown, source, os.path.join(work, "new"))
+        if sorted(old) != sorted(new):
+            print("the files written differ: %s and %s" % (sorted(old), sorted(new)))
+            return 1
+        changed = []
+        for relative in sorted(old):
+            for line in difflib.unified_diff(read(old[relative]).splitlines(),
+                                             read(new[relative]).splitlines(), n=0,
+                                             lineterm=""):
+                if line[:1] in "+-" and not line.startswith(("+++", "---")):
+                    changed.append((relative, line))
+    count = re.compile(r"^[+-]const unsigned \w+Count = \d+;$")
+    foreign = [(relative, line) for relative, line in changed
+               if NEW_EXTENSION not in line and NEW_COMMAND.lower() not in line.lower() and
+               not count.match(line)]
+    for relative, line in foreign:
+        print("%s: a line about something else changed: %s" % (relative, line))
+    if len(changed) > LOCAL_LINE_LIMIT:
+        print("%d lines changed, more than %d" % (len(changed), LOCAL_LINE_LIMIT))
+    if not any(NEW_COMMAND in line for _, line in changed):
+        print("the new command is written nowhere")
+        return 1
+    print("%d lines changed" % len(changed))
+    return 1 if foreign or len(changed) > LOCAL_LINE_LIMIT else 0
+
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=["fixture", "current"])
+    parser.add_argument("case", choices=["fixture", "local", "current"])
     parser.add_argument("--source", required=True)
     arguments = parser.parse_args()
     generator = os.path.join(arguments.source, "scripts", "generate-registry.py")
@@ -29,6 +105,8 @@ def main():
         return answer.returncode
 
     fixture = os.path.join(arguments.source, "tests", "registry")
+    if arguments.case == "local":
+        return local_case(generator, fixture)
     expected_root = os.path.join(fixture, "expected")
     with tempfile.TemporaryDirectory() as out:
         subprocess.run([sys.executable, generator, "--registry", fixture, "--source",

@@ -35,22 +35,6 @@ quendril_add_test(Properties
   COMMAND PropertiesTest
   ENVIRONMENT ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 
-# The same cases with the extension lists scanned four bytes at a time, as on a processor
-# without SSE2.
-add_executable(
-  PropertiesPortableScanTest
-  ${source}/glbinding/Properties.cpp ${source}/glbinding/GLRegistryFlags.cpp
-  ${source}/tests/BindingTestProperties.cpp)
-target_include_directories(PropertiesPortableScanTest PRIVATE
-                           ${source}/glbinding/include/QuendrilGL ${source}/glbinding)
-target_compile_definitions(PropertiesPortableScanTest PRIVATE QUENDRILGL_PORTABLE_SCAN)
-target_compile_options(PropertiesPortableScanTest PRIVATE ${sanitizers})
-target_link_options(PropertiesPortableScanTest PRIVATE ${sanitizers})
-target_link_libraries(PropertiesPortableScanTest PRIVATE gtest_main)
-quendril_add_test(Properties.PortableScan
-  COMMAND PropertiesPortableScanTest
-  ENVIRONMENT ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
-
 # Fuzzers: each compares the code under test with a plain reference of its own. Every input
 # that once failed stays in its corpus under tests/corpus/ and is replayed at every run.
 set(QUENDRIL_FUZZ_SECONDS 30 CACHE STRING "How long each fuzzer runs in the tests")
@@ -69,10 +53,11 @@ foreach(target VersionText ExtensionList PaletteEntries)
     PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The registry's generator on a fixture registry of its own, and the committed generated files
-# against what the installed registry (Debian's khronos-api) gives today.
+# The registry's generator on a fixture registry of its own, that fixture with one extension
+# more, and the committed generated files against what the installed registry (Debian's
+# khronos-api) gives today.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(case fixture current)
+foreach(case fixture local current)
   quendril_add_test(Registry.${case}
     COMMAND ${Python3_EXECUTABLE} ${source}/tests/RegistryGeneratorTest.py ${case} --source
             ${source})

@@ -1,8 +1,8 @@
 #pragma once
 
 // The extension flags recorded as the binding layer first did it: one search of the whole text
-// per wanted name, by ExtensionListed. The baseline that the one-pass recording is measured and
-// checked against. Needs no Windows header.
+// per wanted name, by a whole-word search of its own. The baseline that the one-pass recording is
+// measured and checked against. Needs no Windows header.
 
 #include <string>
 

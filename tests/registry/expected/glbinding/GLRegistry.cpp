@@ -4,6 +4,8 @@
 #include "OpenGL.h"
 #include "RegistryTables.h"
 
+#include <iterator>
+
 namespace OpenGL {
 
 PFNGLBINDBUFFERPROC glBindBuffer = nullptr;
@@ -13,61 +15,62 @@ PFNGLGETSTRINGIPROC glGetStringi = nullptr;
 PFNGLSHADERSOURCEPROC glShaderSource = nullptr;
 PFNWGLCREATECONTEXTATTRIBSARBPROC wglCreateContextAttribsARB = nullptr;
 
-const unsigned RegistryCommandCount = 8;
-const char* const RegistryCommandNames[] = {
-    "glBegin",
-    "glBindBuffer",
-    "glBindBufferARB",
-    "glBufferData",
-    "glDebugMessageCallback",
-    "glGetStringi",
-    "glShaderSource",
-    "wglCreateContextAttribsARB",
-};
-void* const RegistryCommandSlots[] = {
-    &glBegin,
-    &glBindBuffer,
-    &glBindBufferARB,
-    &glBufferData,
-    &glDebugMessageCallback,
-    &glGetStringi,
-    &glShaderSource,
-    &wglCreateContextAttribsARB,
-};
-// 0: a variable of the registry's own; 1: of the core table; 2: of the extension table.
-const unsigned char RegistryCommandOwners[] = {
-    1,
-    0,
-    2,
-    0,
-    0,
-    0,
-    0,
-    0,
-};
-// The version (major * 10 + minor) whose core profile removed it, else 0.
-const unsigned char RegistryCommandCoreRemovals[] = {
-    32,
-    0,
-    0,
-    32,
-    0,
-    0,
-    0,
-    0,
-};
-
-const unsigned short RegistryVersionCommands[] = {
-    0, 1, 3, 5, 6,
-    0};
-const unsigned short RegistryVersionCommandsFirst[] = {
-    0, 1, 3, 5,
-};
-const unsigned short RegistryExtensionCommands[] = {
-    2, 4, 7,
-    0};
-const unsigned short RegistryExtensionCommandsFirst[] = {
-    0, 1, 2, 3,
-};
-
 } // namespace OpenGL
+
+namespace OpenGL::Internal {
+
+namespace {
+
+// Each command's row in RegistryCommands, by the command's name.
+enum CommandRow : unsigned short {
+    Row_glBegin,
+    Row_glBindBuffer,
+    Row_glBindBufferARB,
+    Row_glBufferData,
+    Row_glDebugMessageCallback,
+    Row_glGetStringi,
+    Row_glShaderSource,
+    Row_wglCreateContextAttribsARB,
+};
+
+const unsigned short Commands_GL_VERSION_1_0[] = {
+    Row_glBegin};
+const unsigned short Commands_GL_VERSION_1_5[] = {
+    Row_glBindBuffer,
+    Row_glBufferData};
+const unsigned short Commands_GL_VERSION_3_2[] = {
+    Row_glGetStringi,
+    Row_glShaderSource};
+const unsigned short Commands_GL_ARB_vertex_buffer_object[] = {
+    Row_glBindBufferARB};
+const unsigned short Commands_GL_KHR_debug[] = {
+    Row_glDebugMessageCallback};
+const unsigned short Commands_WGL_ARB_create_context[] = {
+    Row_wglCreateContextAttribsARB};
+
+} // namespace
+
+const RegistryCommand RegistryCommands[] = {
+    {"glBegin", &glBegin, 1, 32},
+    {"glBindBuffer", &glBindBuffer, 0, 0},
+    {"glBindBufferARB", &glBindBufferARB, 2, 0},
+    {"glBufferData", &glBufferData, 0, 32},
+    {"glDebugMessageCallback", &glDebugMessageCallback, 0, 0},
+    {"glGetStringi", &glGetStringi, 0, 0},
+    {"glShaderSource", &glShaderSource, 0, 0},
+    {"wglCreateContextAttribsARB", &wglCreateContextAttribsARB, 0, 0},
+};
+const unsigned RegistryCommandCount = static_cast<unsigned>(std::size(RegistryCommands));
+
+const RegistryCommandList RegistryVersionCommands[] = {
+    {Commands_GL_VERSION_1_0, static_cast<unsigned>(std::size(Commands_GL_VERSION_1_0))},
+    {Commands_GL_VERSION_1_5, static_cast<unsigned>(std::size(Commands_GL_VERSION_1_5))},
+    {Commands_GL_VERSION_3_2, static_cast<unsigned>(std::size(Commands_GL_VERSION_3_2))},
+};
+const RegistryCommandList RegistryExtensionCommands[] = {
+    {Commands_GL_ARB_vertex_buffer_object, static_cast<unsigned>(std::size(Commands_GL_ARB_vertex_buffer_object))},
+    {Commands_GL_KHR_debug, static_cast<unsigned>(std::size(Commands_GL_KHR_debug))},
+    {Commands_WGL_ARB_create_context, static_cast<unsigned>(std::size(Commands_WGL_ARB_create_context))},
+};
+
+} // namespace OpenGL::Internal

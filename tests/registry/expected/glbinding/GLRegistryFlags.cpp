@@ -5,6 +5,8 @@
 #include "Properties.h"
 #include "RegistryTables.h"
 
+#include <iterator>
+
 namespace OpenGL {
 
 bool GLVersion_1_5 = false;
@@ -12,44 +14,23 @@ bool GLVersion_3_2 = false;
 bool GL_KHR_debug = false;
 bool WGL_ARB_create_context = false;
 
+} // namespace OpenGL
+
+namespace OpenGL::Internal {
+
 const unsigned RegistryExtensionCount = 3;
 const unsigned RegistryGLExtensionCount = 2;
-const char* const RegistryExtensionNames[] = {
-    "GL_ARB_vertex_buffer_object",
-    "GL_KHR_debug",
-    "WGL_ARB_create_context",
+
+// The name, its length, its list, the flag it sets, and whether the first context's
+// recording sets that flag (LoadGLFunctions then leaves it be).
+constexpr ExtensionName ExtensionNames[] = {
+    {"GL_ARB_vertex_buffer_object", 27, ExtensionList::GL, &GL_ARB_vertex_buffer_object, true},
+    {"GL_KHR_debug", 12, ExtensionList::GL, &GL_KHR_debug, false},
+    {"WGL_ARB_create_context", 22, ExtensionList::WGL, &WGL_ARB_create_context, false},
 };
-const unsigned char RegistryExtensionNameLengths[] = {
-    27,
-    12,
-    22,
-};
-// The hand-written flags are the same variables; LoadGLFunctions leaves them be.
-bool* const RegistryExtensionFlags[] = {
-    &GL_ARB_vertex_buffer_object,
-    &GL_KHR_debug,
-    &WGL_ARB_create_context,
-};
-const bool RegistryExtensionIsHandFlag[] = {
-    true,
-    false,
-    false,
-};
-const unsigned RegistryExtensionSlotBits = 6;
-// 1 + the index of the name whose slot it is, 0 for an empty one.
-const unsigned short RegistryExtensionSlots[] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0,
-    0, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-};
-// Row 1 + i: name i and a space, zeros after; row 0 and the rows of longer names: zeros.
-alignas(16) const char RegistryExtensionRows[][48] = {
-    "",
-    "GL_ARB_vertex_buffer_object ",
-    "GL_KHR_debug ",
-    "WGL_ARB_create_context ",
-};
+const unsigned ExtensionNameCount = static_cast<unsigned>(std::size(ExtensionNames));
+static_assert(ExtensionRowsFit(ExtensionNames), "an extension name does not fit the matcher");
+constexpr ExtensionSlotTable ExtensionSlots = BuildExtensionSlots(ExtensionNames);
 
 const unsigned RegistryVersionCount = 3;
 const unsigned char RegistryVersionNumbers[][2] = {
@@ -63,4 +44,4 @@ bool* const RegistryVersionFlags[] = {
     &GLVersion_3_2,
 };
 
-} // namespace OpenGL
+} // namespace OpenGL::Internal
