@@ -323,8 +323,9 @@ def write_registry_h(model):
 
 def write_flags_h(model):
     out = [model.note, "#pragma once\n\n", C_REFUSAL,
-           "// One flag per OpenGL version from 1.3 and per extension of the registry, named like\n"
-           "// it; LoadGLFunctions sets them for the current context, an unload clears them.\n\n",
+           "// The registry's flags: one per OpenGL version from 1.3 and per extension of the\n"
+           "// registry that is not among the first context's flags (Properties.h), named like it.\n"
+           "// LoadGLFunctions sets them for the context current then; an unload clears them.\n\n",
            "namespace OpenGL {\n\n"]
     out += ["extern bool GLVersion_%d_%d;\n" % version for version in own_versions(model)]
     out.append("\n")

@@ -7,8 +7,9 @@
 #error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
 #else
 
-// One flag per OpenGL version from 1.3 and per extension of the registry, named like
-// it; LoadGLFunctions sets them for the current context, an unload clears them.
+// The registry's flags: one per OpenGL version from 1.3 and per extension of the
+// registry that is not among the first context's flags (Properties.h), named like it.
+// LoadGLFunctions sets them for the context current then; an unload clears them.
 
 namespace OpenGL {
 
