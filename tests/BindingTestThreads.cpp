@@ -155,6 +155,11 @@ TEST_F(BindingThreads, TheVariablesStayValidWhileAnotherThreadSwitchesKinds) {
 }
 
 TEST_F(BindingThreads, TheLockIsFreeForAnotherThreadOnceAnExceptionLeftAnOperationHoldingIt) {
+#if defined(__clang__) && defined(__i386__)
+  // clang with lld cannot unwind through the 32-bit libstdc++'s own frames: an exception thrown
+  // inside std::string ends the program there, in any program so built.
+  GTEST_SKIP() << "exceptions from inside libstdc++ do not unwind in this build";
+#endif
   UseScenario("pair-own-setpixelformat");
   const HDC dc = OpenWindowDC();
   ASSERT_TRUE(LoadGLLibraries());
