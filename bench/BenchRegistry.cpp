@@ -171,6 +171,12 @@ void RecordRealLists() {
   Sink = Sink + RealListed[0];
 }
 
+// The floor of that recording: one read of the same two texts.
+void ReadRealLists() {
+  Sink = Sink + static_cast<std::size_t>(std::count(RealGLText.begin(), RealGLText.end(), ' ') +
+                                         std::count(RealWGLText.begin(), RealWGLText.end(), ' '));
+}
+
 void EndBenchWindows() {
   UnregisterClassA("BenchRegistryWindow", GetModuleHandleA(nullptr));
 }
@@ -202,8 +208,9 @@ void MeasureLoadOn(const char* kind, const char* figure) {
       getWGLExtensions ? std::string(getWGLExtensions(OpenGL::wglGetCurrentDC())) : std::string();
   RealListed.assign(RegistryExtensionCount, 0);
 
-  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList, RecordRealLists};
-  const auto perLoad = MeasureTurns(variants, 4, Rounds, Loads, 1e3);
+  void (*const variants[])() = {LoadAll, RawLookUps, RawLookUpsAndList, RecordRealLists,
+                                ReadRealLists};
+  const auto perLoad = MeasureTurns(variants, 5, Rounds, Loads, 1e3);
   char title[192];
   std::snprintf(title, sizeof(title),
                 "LoadGLFunctions on the real %s context (%s, %u names), %d "
@@ -220,6 +227,9 @@ void MeasureLoadOn(const char* kind, const char* figure) {
   // The matcher's share of a load: the recording of this context's two texts.
   ReportFigure("registry", (std::string(figure) + ": recording of its GL and WGL texts").c_str(),
                RealGLText.size() + RealWGLText.size(), "ms", Loads, perLoad[3], figure,
+               Median(perLoad[0]));
+  ReportFigure("registry", (std::string(figure) + ": one read of its GL and WGL texts").c_str(),
+               RealGLText.size() + RealWGLText.size(), "ms", Loads, perLoad[4], figure,
                Median(perLoad[0]));
   ReportFigure("registry", floor.c_str(), 0, "ms", Loads, perLoad[1], nullptr, 0.0);
   ReportFigure("registry", withList.c_str(), 0, "ms", Loads, perLoad[2], nullptr, 0.0);

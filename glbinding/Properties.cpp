@@ -52,32 +52,46 @@ bool* const ExtensionFlags[] = {QUENDRILGL_GL_EXTENSION_FLAGS(EXTENSION_FLAG)
                                     QUENDRILGL_GLU_EXTENSION_FLAGS(EXTENSION_FLAG)};
 #undef EXTENSION_FLAG
 
+// The table's keys read a name a byte at a time, in little-endian order, to be built by the
+// compiler; at run time one load reads them alike.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the names' keys are read little-endian");
+
+template <typename Word>
+Word WordAt(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 // Two texts of the same length of at least eight bytes, eight at a time: up to 32 bytes in four
 // overlapping pieces without a branch, since whether a listed name is known is as likely as
 // not; longer ones piece by piece. NOTE: inline; MinGW's memcmp is the C runtime's, a call per
 // name, and on Wine a byte at a time.
 bool SameLongText(const char* left, const char* right, std::size_t length) {
+  using Piece = std::uint64_t;
   const std::size_t second = std::min<std::size_t>(8, length - 8);
   const std::size_t third = length < 16 ? 0 : length - 16;
-  const std::uint64_t differing =
-      (EightBytesAt(left) ^ EightBytesAt(right)) |
-      (EightBytesAt(left + second) ^ EightBytesAt(right + second)) |
-      (EightBytesAt(left + third) ^ EightBytesAt(right + third)) |
-      (EightBytesAt(left + length - 8) ^ EightBytesAt(right + length - 8));
+  const Piece differing = (WordAt<Piece>(left) ^ WordAt<Piece>(right)) |
+                          (WordAt<Piece>(left + second) ^ WordAt<Piece>(right + second)) |
+                          (WordAt<Piece>(left + third) ^ WordAt<Piece>(right + third)) |
+                          (WordAt<Piece>(left + length - 8) ^ WordAt<Piece>(right + length - 8));
   bool same = differing == 0;
   for (std::size_t at = 16; same && at + 16 < length; at += 8) {
-    same = EightBytesAt(left + at) == EightBytesAt(right + at);
+    same = WordAt<Piece>(left + at) == WordAt<Piece>(right + at);
   }
   return same;
 }
 
 // 1 + the row of the name that this whole name is, else 0.
-unsigned RowMarkOf(const char* name, std::size_t length) {
+// NOTE: inlined into the scan; left to itself clang makes a call of it per name.
+[[gnu::always_inline]] inline unsigned RowMarkOf(const char* name, std::size_t length) {
   if (length < ShortestExtensionName || length > 255) {
     return 0;
   }
-  for (unsigned slot = ExtensionSlotOf(name, length); ExtensionSlots[slot] != 0;
-       slot = (slot + 1) % ExtensionSlotCount) {
+  const unsigned start =
+      ExtensionSlotOfKey(WordAt<std::uint32_t>(name + 4), WordAt<std::uint32_t>(name + length - 8),
+                         WordAt<std::uint32_t>(name + length - 4), length);
+  for (unsigned slot = start; ExtensionSlots[slot] != 0; slot = (slot + 1) % ExtensionSlotCount) {
     const unsigned mark = ExtensionSlots[slot];
     const ExtensionName& row = ExtensionNames[mark - 1];
     if (row.Length == length && SameLongText(row.Name, name, length)) {
@@ -87,53 +101,50 @@ unsigned RowMarkOf(const char* name, std::size_t length) {
   return 0;
 }
 
-// A block of the list is 64 bytes: bit i of its mask stands for byte i.
-using ScanMask = std::uint64_t;
-constexpr std::size_t ScanBlock = 64;
+// A block of the list is as many bytes as a machine word has bits: bit i of its mask stands
+// for byte i.
+using ScanMask = std::size_t;
+constexpr std::size_t ScanBlock = 8 * sizeof(ScanMask);
 
-ScanMask WithoutLowestBit(ScanMask bits) {
-  return bits & (bits - 1);
+// The high bit of each byte of `word` that is zero. Exact for the lowest one; above a zero
+// byte the borrow also flags a byte of 1, so a caller checks the bytes it is given.
+template <typename Word>
+Word ZeroBytesOf(Word word) {
+  constexpr Word Ones = ~Word(0) / 255;
+  return (word - Ones) & ~word & Ones << 7;
 }
 
 // The place of the lowest bit that is set in `bits`, which is not 0.
-std::size_t LowestBit(ScanMask bits) {
-  if constexpr (sizeof(std::size_t) == 8) {
+template <typename Mask>
+std::size_t LowestBit(Mask bits) {
+  if constexpr (sizeof(Mask) == 8) {
     return static_cast<std::size_t>(__builtin_ctzll(bits));
   } else {
-    // NOTE: both halves counted and one chosen without a branch; which half holds the next
-    // name's end is as likely as not.
-    const auto low = static_cast<std::uint32_t>(bits);
-    const auto high = static_cast<std::uint32_t>(bits >> 32);
-    const std::size_t inLow = static_cast<std::size_t>(__builtin_ctz(low | 0x80000000u));
-    const std::size_t inHigh = 32 + static_cast<std::size_t>(__builtin_ctz(high | 0x80000000u));
-    return low != 0 ? inLow : inHigh;
+    return static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
   }
 }
 
-// The spaces of the block at `bytes`, a machine word at a time.
-ScanMask SpacesAmong(const char* bytes) {
-  // Exact per byte, unlike the quicker zero-byte test whose borrows flag bytes above a space.
-  ScanMask found = 0;
-  if constexpr (sizeof(std::size_t) == 8) {
-    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7Full;
-    for (unsigned part = 0; part < ScanBlock / 8; ++part) {
-      const std::uint64_t word = EightBytesAt(bytes + 8 * part) ^ 0x2020202020202020ull;
-      const std::uint64_t zero = ~(((word & Low) + Low) | word | Low);
+// The bytes of the block at `bytes` that may be spaces: each space, and rarely a '!' above one.
+template <typename Mask = ScanMask>
+Mask SpacesAmong(const char* bytes) {
+  Mask found = 0;
+  if constexpr (sizeof(Mask) == 8) {
+    for (unsigned part = 0; part < 8; ++part) {
+      const std::uint64_t zero =
+          ZeroBytesOf(WordAt<std::uint64_t>(bytes + 8 * part) ^ 0x2020202020202020u);
       // The high bits of the eight bytes gathered into the top eight bits.
-      found |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * part);
+      found |= Mask(((zero >> 7) * 0x0102040810204080u) >> 56) << (8 * part);
     }
   } else {
-    // Each half of the block in a word of its own: on i686 no shift of two words per piece.
-    constexpr std::uint32_t Low = 0x7F7F7F7Fu;
-    std::uint32_t halves[2] = {0, 0};
-    for (unsigned part = 0; part < ScanBlock / 4; ++part) {
-      const std::uint32_t word = FourBytesAt(bytes + 4 * part) ^ 0x20202020u;
-      const std::uint32_t zero = ~(((word & Low) + Low) | word | Low);
-      // The high bits of the four bytes gathered into the low four bits.
-      const std::uint32_t bits = (((zero >> 7) * 0x00204081u) >> 21) & 0xFu;
-      halves[part / 8] |= bits << (4 * (part % 8));
+    for (unsigned part = 0; part < 4; ++part) {
+      const std::uint32_t low = ZeroBytesOf(WordAt<std::uint32_t>(bytes + 8 * part) ^ 0x20202020u);
+      const std::uint32_t high =
+          ZeroBytesOf(WordAt<std::uint32_t>(bytes + 8 * part + 4) ^ 0x20202020u);
+      // The bytes' bits at 0, 8, 16, 24 and 4, 12, 20, 28 gathered into the top eight bits in
+      // their order; no two partial products meet, so nothing carries into them.
+      const std::uint32_t bits = ((low >> 7 | high >> 3) * 0x01020408u) >> 24;
+      found |= Mask(bits) << (8 * part);
     }
-    found = halves[0] | ScanMask(halves[1]) << 32;
   }
   return found;
 }
@@ -145,10 +156,12 @@ void ForEachListedName(const char* text, std::size_t length, Visit visit) {
   std::size_t name = 0;
   std::size_t block = 0;
   for (; length >= ScanBlock && block <= length - ScanBlock; block += ScanBlock) {
-    for (ScanMask spaces = SpacesAmong(text + block); spaces; spaces = WithoutLowestBit(spaces)) {
+    for (ScanMask spaces = SpacesAmong(text + block); spaces; spaces &= spaces - 1) {
       const std::size_t at = block + LowestBit(spaces);
-      visit(text + name, at - name);
-      name = at + 1;
+      if (text[at] == ' ') {
+        visit(text + name, at - name);
+        name = at + 1;
+      }
     }
   }
   for (; block < length; ++block) {

@@ -72,8 +72,8 @@ constexpr unsigned ShortestExtensionName = 8;
 using ExtensionSlotTable = std::array<unsigned short, ExtensionSlotCount>;
 extern const ExtensionSlotTable ExtensionSlots;
 
-// NOTE: assembled from single bytes so that the compiler's table and the run-time search read
-// a name alike; compilers turn each into one unaligned load.
+// Assembled from single bytes so that the compiler can build the table; the run-time search
+// reads the same words with one load each.
 constexpr std::uint32_t FourBytesAt(const char* bytes) {
   return std::uint32_t(static_cast<unsigned char>(bytes[0])) |
          std::uint32_t(static_cast<unsigned char>(bytes[1])) << 8 |
@@ -81,20 +81,25 @@ constexpr std::uint32_t FourBytesAt(const char* bytes) {
          std::uint32_t(static_cast<unsigned char>(bytes[3])) << 24;
 }
 
-constexpr std::uint64_t EightBytesAt(const char* bytes) {
-  return FourBytesAt(bytes) | std::uint64_t(FourBytesAt(bytes + 4)) << 32;
+constexpr std::uint32_t RotatedLeft(std::uint32_t bits, unsigned by) {
+  return bits << by | bits >> (32 - by);
 }
 
-// From the first and last eight bytes and the length: the names differ mostly at the vendor's
-// place and at their ends. Only names of ShortestExtensionName bytes or more are looked up.
-constexpr unsigned ExtensionSlotOfKey(std::uint64_t first, std::uint64_t last, std::size_t length) {
-  const std::uint64_t key = ((first ^ (last << 29 | last >> 35)) + length) * 0x9E3779B97F4A7C15ull;
-  // The top bits, taken from the top word: on i686 a shift of one word rather than of two.
-  return static_cast<std::uint32_t>(key >> 32) >> (32 - ExtensionSlotBits);
+// From the four bytes after the list's prefix, where the vendor's name begins, the last eight
+// bytes and the length: the names differ mostly there. The key is of 32 bits on every build, so
+// that a 32-bit one multiplies once. Only names of ShortestExtensionName bytes or more are
+// looked up.
+constexpr unsigned ExtensionSlotOfKey(std::uint32_t vendor, std::uint32_t lastLow,
+                                      std::uint32_t lastHigh, std::size_t length) {
+  const std::uint32_t key =
+      ((vendor ^ RotatedLeft(lastLow, 7) ^ RotatedLeft(lastHigh, 19)) + std::uint32_t(length)) *
+      0x9E3779B1u;
+  return key >> (32 - ExtensionSlotBits);
 }
 
 constexpr unsigned ExtensionSlotOf(const char* name, std::size_t length) {
-  return ExtensionSlotOfKey(EightBytesAt(name), EightBytesAt(name + length - 8), length);
+  return ExtensionSlotOfKey(FourBytesAt(name + 4), FourBytesAt(name + length - 8),
+                            FourBytesAt(name + length - 4), length);
 }
 
 template <std::size_t Count>

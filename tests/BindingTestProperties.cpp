@@ -447,6 +447,31 @@ TEST(BindingProperties, EveryReaderAnswersTheNearMissesAlike) {
   }
 }
 
+// A '!' right after a space, alone or in a run, belongs to the name it begins for every reader,
+// wherever it falls among the bytes the scan takes together.
+TEST(BindingProperties, AMarkAfterASpaceStaysInItsName) {
+  const std::pair<std::string, bool> names[] = {{"GL_EXT_bgra", false},
+                                                {"GL_KHR_debug", false},
+                                                {"GL_EXT_abgr", true},
+                                                {"GL_ARB_sync", true}};
+  for (std::size_t shift = 0; shift < 80; ++shift) {
+    const std::string text =
+        std::string(shift, 'x') + " !GL_EXT_bgra !!GL_KHR_debug ! GL_EXT_abgr !! GL_ARB_sync !";
+    for (const auto& [name, listed] : names) {
+      SCOPED_TRACE(name + " after " + std::to_string(shift) + " bytes");
+      const unsigned row = ExtensionRowOf(name.data(), name.size());
+      ASSERT_NE(ExtensionNameCount, row);
+      const bool registry = row < RegistryExtensionCount;
+      const ReaderAnswers answers = AnswersFor(text, name);
+      EXPECT_EQ(listed, answers.contextCheck);
+      EXPECT_EQ(listed, answers.rows);
+      EXPECT_EQ(listed && registry, answers.registryText);
+      EXPECT_EQ(listed && registry, answers.registryByName);
+      EXPECT_EQ(listed && ExtensionNames[row].FirstContext, answers.firstContext);
+    }
+  }
+}
+
 // A name counts only in the text of its own list: a GLU name in the GL text, a GL name in the
 // GLU text or among the WGL names, a WGL name among the GL names.
 TEST(BindingProperties, ANameCountsOnlyInItsOwnList) {
