@@ -557,6 +557,7 @@ PROC* TableOwnValues[ContextTableLimit] = {};
 bool* TableAnswerKnown[ContextTableLimit] = {};
 bool* TableChose[ContextTableLimit] = {};
 unsigned short* TableHandChosen[ContextTableLimit] = {};
+void** TableHandSlots[ContextTableLimit] = {};
 unsigned TableHandChosenCount[ContextTableLimit] = {};
 bool* TableFlagValues[ContextTableLimit] = {};
 std::string* TableCut[ContextTableLimit] = {};
@@ -684,6 +685,7 @@ void RecordRegistryTable(unsigned table) {
     TableAnswerKnown[table] = new bool[RegistryCommandCount]();
     TableChose[table] = new bool[RegistryCommandCount]();
     TableHandChosen[table] = new unsigned short[RegistryCommandCount];
+    TableHandSlots[table] = new void*[RegistryCommandCount];
     TableFlagValues[table] = new bool[OwnFlagCount]();
     TableCut[table] = new std::string;
   }
@@ -692,7 +694,8 @@ void RecordRegistryTable(unsigned table) {
     const unsigned start = OwnRunStarts[run];
     const PROC* const first =
         static_cast<const PROC*>(RegistryCommands[OwnCommands[start]].Variable);
-    for (unsigned at = start; at < OwnRunStarts[run + 1]; ++at) {
+    const unsigned end = OwnRunStarts[run + 1];
+    for (unsigned at = start; at < end; ++at) {
       TableOwnValues[table][at] = SlotValue(first + (at - start));
     }
   }
@@ -702,6 +705,7 @@ void RecordRegistryTable(unsigned table) {
     TableAnswerKnown[table][index] = false;
     TableChose[table][index] = Settled[index];
     if (Settled[index]) {
+      TableHandSlots[table][chosen] = RegistryCommands[index].Variable;
       TableHandChosen[table][chosen++] = static_cast<unsigned short>(index);
     }
   }
@@ -737,9 +741,10 @@ void SwapInRegistryTable(unsigned table) {
   PROC* const values = TableValues[table];
   bool* const known = TableAnswerKnown[table];
   const unsigned short* const chosen = TableHandChosen[table];
+  void* const* const slots = TableHandSlots[table];
   for (unsigned at = 0; at < TableHandChosenCount[table]; ++at) {
     const unsigned index = chosen[at];
-    void* const slot = RegistryCommands[index].Variable;
+    void* const slot = slots[at];
     if (!FilledHand[index] && !SlotIsNull(slot)) {
       continue;
     }
