@@ -31,15 +31,43 @@ int DescribedMask = 0;
 // a hand-written table whether LoadGLFunctions filled its variable, which it then owns until it
 // empties it again.
 bool* Settled = nullptr;
+// Per registry extension whether this run found it listed, then per version whether the
+// context reaches it: each own flag's value is one of these.
 bool* Listed = nullptr;
 bool* FilledHand = nullptr;
 unsigned short* FilledHandCommands = nullptr;
 unsigned FilledHandCount = 0;
-// The registry's own variables and flags, gathered once.
+// The registry's own variables and flags, gathered once, in the order of their addresses, and
+// where each run of neighbours among them starts (the count at the end); each flag's entry of
+// Listed.
 unsigned short* OwnCommands = nullptr;
 unsigned OwnCommandCount = 0;
+unsigned* OwnRunStarts = nullptr;
+unsigned OwnRunCount = 0;
 bool** OwnFlags = nullptr;
+unsigned short* OwnFlagSources = nullptr;
 unsigned OwnFlagCount = 0;
+unsigned* FlagRunStarts = nullptr;
+unsigned FlagRunCount = 0;
+
+std::uintptr_t AddressOf(const void* object) {
+  return reinterpret_cast<std::uintptr_t>(object);
+}
+
+// Where each run of objects lying `size` bytes apart starts, the objects being in the order of
+// their addresses; starts[count] is the end.
+template <typename Address>
+unsigned GatherRuns(unsigned count, Address address, std::size_t size, unsigned*& starts) {
+  starts = new unsigned[count + 1];
+  unsigned runs = 0;
+  for (unsigned at = 0; at < count; ++at) {
+    if (at == 0 || AddressOf(address(at)) != AddressOf(address(at - 1)) + size) {
+      starts[runs++] = at;
+    }
+  }
+  starts[runs] = count;
+  return runs;
+}
 
 void StoreAt(void* slot, PROC address) {
   // NOTE: every variable is a function pointer of the same size and representation as PROC.
@@ -53,16 +81,27 @@ bool SlotIsNull(const void* slot) {
   return value == nullptr;
 }
 
-// The commands this run looks up, in the order their versions and extensions name them. A
-// hand-written table's variable keeps what its own resolution gave it; only a null one is
-// filled, and remembered as filled so that a later run empties it when it is gone.
-// Kept side by side, each entry's name, variable, command and whether a hand-written table
-// holds it.
-const char** WantedNames = nullptr;
-void** WantedSlots = nullptr;
-unsigned short* WantedCommands = nullptr;
-bool* WantedHand = nullptr;
-unsigned WantedCount = 0;
+// The commands the last choosing took (Settled), in the order the versions and extensions name
+// them, side by side with each one's name, variable and whether a hand-written table holds it;
+// and what the choice follows from: the version, whether the context is a core one, and which
+// extensions were listed. The same again gives the same choice. OwnChosen: per own variable,
+// in the order of OwnCommands, whether it was chosen.
+const char** ChosenNames = nullptr;
+void** ChosenSlots = nullptr;
+unsigned short* ChosenCommands = nullptr;
+bool* ChosenHand = nullptr;
+unsigned ChosenCount = 0;
+bool* OwnChosen = nullptr;
+bool ChoiceMade = false;
+int ChoiceMajor = 0;
+int ChoiceMinor = 0;
+bool ChoiceCore = false;
+bool* ChoiceListed = nullptr;
+// A hand-written table's variable keeps what its own resolution gave it; only a null one is
+// looked up and filled, and remembered as filled so that a later run empties it when it is
+// gone. The commands of those this run looked up.
+unsigned short* LookedUpHand = nullptr;
+unsigned LookedUpHandCount = 0;
 
 // The functions that read the extension lists, looked up before the choosing, and what this run
 // got: the registry loop takes that answer instead of asking for the same name again.
@@ -103,30 +142,54 @@ void GatherRegistryState() {
     ListReaderCommands[reader] = RegistryCommandIndex(ListReaderNames[reader]);
   }
   Settled = new bool[RegistryCommandCount]();
-  Listed = new bool[RegistryExtensionCount]();
+  Listed = new bool[RegistryExtensionCount + RegistryVersionCount]();
   FilledHand = new bool[RegistryCommandCount]();
   FilledHandCommands = new unsigned short[RegistryCommandCount];
-  WantedNames = new const char*[RegistryCommandCount];
-  WantedSlots = new void*[RegistryCommandCount];
-  WantedCommands = new unsigned short[RegistryCommandCount];
-  WantedHand = new bool[RegistryCommandCount];
+  ChosenNames = new const char*[RegistryCommandCount];
+  ChosenSlots = new void*[RegistryCommandCount];
+  ChosenCommands = new unsigned short[RegistryCommandCount];
+  ChosenHand = new bool[RegistryCommandCount];
+  OwnChosen = new bool[RegistryCommandCount];
+  ChoiceListed = new bool[RegistryExtensionCount]();
+  LookedUpHand = new unsigned short[RegistryCommandCount];
   OwnCommands = new unsigned short[RegistryCommandCount];
   for (unsigned index = 0; index < RegistryCommandCount; ++index) {
     if (RegistryCommands[index].Owner == 0) {
       OwnCommands[OwnCommandCount++] = static_cast<unsigned short>(index);
     }
   }
-  OwnFlags = new bool*[RegistryVersionCount + RegistryExtensionCount];
+  std::sort(OwnCommands, OwnCommands + OwnCommandCount, [](unsigned left, unsigned right) {
+    return std::less<void*>()(RegistryCommands[left].Variable, RegistryCommands[right].Variable);
+  });
+  OwnRunCount = GatherRuns(
+      OwnCommandCount, [](unsigned at) { return RegistryCommands[OwnCommands[at]].Variable; },
+      sizeof(PROC), OwnRunStarts);
+  const unsigned flagLimit = RegistryVersionCount + RegistryExtensionCount;
+  unsigned short* const sources = new unsigned short[flagLimit];
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
-      OwnFlags[OwnFlagCount++] = RegistryVersionFlags[index];
+      sources[OwnFlagCount++] = static_cast<unsigned short>(RegistryExtensionCount + index);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (!ExtensionNames[index].FirstContext) {
-      OwnFlags[OwnFlagCount++] = ExtensionNames[index].Flag;
+      sources[OwnFlagCount++] = static_cast<unsigned short>(index);
     }
   }
+  const auto flagOf = [](unsigned source) {
+    return source >= RegistryExtensionCount ? RegistryVersionFlags[source - RegistryExtensionCount]
+                                            : ExtensionNames[source].Flag;
+  };
+  std::sort(sources, sources + OwnFlagCount, [&flagOf](unsigned left, unsigned right) {
+    return std::less<bool*>()(flagOf(left), flagOf(right));
+  });
+  OwnFlags = new bool*[flagLimit];
+  for (unsigned at = 0; at < OwnFlagCount; ++at) {
+    OwnFlags[at] = flagOf(sources[at]);
+  }
+  OwnFlagSources = sources;
+  FlagRunCount = GatherRuns(
+      OwnFlagCount, [](unsigned at) { return OwnFlags[at]; }, sizeof(bool), FlagRunStarts);
 }
 
 void ResetRegistryState() {
@@ -154,40 +217,41 @@ void ResetRegistryState() {
   Described = false;
 }
 
-void Want(unsigned index) {
-  if (Settled[index]) {
-    return;
+void Choose(unsigned index) {
+  if (!Settled[index]) {
+    Settled[index] = true;
+    ChosenNames[ChosenCount] = RegistryCommands[index].Name;
+    ChosenSlots[ChosenCount] = RegistryCommands[index].Variable;
+    ChosenCommands[ChosenCount] = static_cast<unsigned short>(index);
+    ChosenHand[ChosenCount] = RegistryCommands[index].Owner != 0;
+    ++ChosenCount;
   }
-  Settled[index] = true;
-  const bool hand = RegistryCommands[index].Owner != 0;
-  if (hand && !FilledHand[index] && !SlotIsNull(RegistryCommands[index].Variable)) {
-    return;
-  }
-  WantedNames[WantedCount] = RegistryCommands[index].Name;
-  WantedSlots[WantedCount] = RegistryCommands[index].Variable;
-  WantedCommands[WantedCount] = static_cast<unsigned short>(index);
-  WantedHand[WantedCount] = hand;
-  ++WantedCount;
 }
 
-// NOTE: apart from the choosing, and from a list of their own, so that the look-ups, the
-// driver's costliest part, follow one another with as little as possible between them. Each
-// variable is written once, with its new value: a thread calling through one that stays
-// available never finds it null in between.
-void LookUpWanted() {
-  for (unsigned at = 0; at < WantedCount; ++at) {
-    const unsigned index = WantedCommands[at];
-    const PROC address = AnswerFor(index, WantedNames[at]);
-    if (!WantedHand[at]) {
-      StoreAt(WantedSlots[at], address);
-    } else if (address) {
-      StoreAt(WantedSlots[at], address);
+// NOTE: the look-ups, the driver's costliest part, follow one another with as little as
+// possible between them. Each variable is written once, with its new value: a thread calling
+// through one that stays available never finds it null in between.
+void LookUpChosen() {
+  LookedUpHandCount = 0;
+  for (unsigned at = 0; at < ChosenCount; ++at) {
+    const unsigned index = ChosenCommands[at];
+    void* const slot = ChosenSlots[at];
+    if (!ChosenHand[at]) {
+      StoreAt(slot, AnswerFor(index, ChosenNames[at]));
+      continue;
+    }
+    if (!FilledHand[index] && !SlotIsNull(slot)) {
+      continue;
+    }
+    LookedUpHand[LookedUpHandCount++] = static_cast<unsigned short>(index);
+    if (const PROC address = AnswerFor(index, ChosenNames[at])) {
+      StoreAt(slot, address);
       if (!FilledHand[index]) {
         FilledHand[index] = true;
         FilledHandCommands[FilledHandCount++] = static_cast<unsigned short>(index);
       }
     } else if (FilledHand[index]) {
-      StoreAt(WantedSlots[at], nullptr);
+      StoreAt(slot, nullptr);
       FilledHand[index] = false;
     }
   }
@@ -195,9 +259,14 @@ void LookUpWanted() {
 
 // The variables this run did not choose, which the last one may have filled, become null.
 void EmptyUnwanted() {
-  for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    if (!Settled[OwnCommands[at]]) {
-      StoreAt(RegistryCommands[OwnCommands[at]].Variable, nullptr);
+  for (unsigned run = 0; run < OwnRunCount; ++run) {
+    void* const first = RegistryCommands[OwnCommands[OwnRunStarts[run]]].Variable;
+    PROC* const slots = static_cast<PROC*>(first);
+    for (unsigned at = OwnRunStarts[run]; at < OwnRunStarts[run + 1]; ++at) {
+      void* const slot = slots + (at - OwnRunStarts[run]);
+      if (!OwnChosen[at] && !SlotIsNull(slot)) {
+        StoreAt(slot, nullptr);
+      }
     }
   }
   unsigned kept = 0;
@@ -218,7 +287,7 @@ void EmptyUnwanted() {
 void WantList(const RegistryCommandList& list, bool core, int major, int minor) {
   if (!core) {
     for (unsigned at = 0; at < list.Count; ++at) {
-      Want(list.Commands[at]);
+      Choose(list.Commands[at]);
     }
     return;
   }
@@ -228,8 +297,51 @@ void WantList(const RegistryCommandList& list, bool core, int major, int minor) 
     if (removal != 0 && VersionAtLeast(major, minor, removal / 10, removal % 10)) {
       continue;
     }
-    Want(index);
+    Choose(index);
   }
+}
+
+bool SameListed(const bool* left, const bool* right, unsigned count) {
+  std::uint64_t differs = 0;
+  unsigned at = 0;
+  for (; count - at >= 8; at += 8) {
+    std::uint64_t one = 0;
+    std::uint64_t other = 0;
+    std::memcpy(&one, left + at, sizeof one);
+    std::memcpy(&other, right + at, sizeof other);
+    differs |= one ^ other;
+  }
+  for (; at < count; ++at) {
+    differs |= static_cast<unsigned>(left[at] != right[at]);
+  }
+  return differs == 0;
+}
+
+void ChooseCommands(int major, int minor, bool core) {
+  if (ChoiceMade && major == ChoiceMajor && minor == ChoiceMinor && core == ChoiceCore &&
+      SameListed(Listed, ChoiceListed, RegistryExtensionCount)) {
+    return;
+  }
+  std::fill_n(Settled, RegistryCommandCount, false);
+  ChosenCount = 0;
+  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
+    if (Listed[RegistryExtensionCount + index]) {
+      WantList(RegistryVersionCommands[index], core, major, minor);
+    }
+  }
+  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
+    if (Listed[index]) {
+      WantList(RegistryExtensionCommands[index], false, 0, 0);
+    }
+  }
+  for (unsigned at = 0; at < OwnCommandCount; ++at) {
+    OwnChosen[at] = Settled[OwnCommands[at]];
+  }
+  ChoiceMade = true;
+  ChoiceMajor = major;
+  ChoiceMinor = minor;
+  ChoiceCore = core;
+  std::copy_n(Listed, RegistryExtensionCount, ChoiceListed);
 }
 
 // Empty when the whole list was read; else what was cut and why.
@@ -358,9 +470,7 @@ bool LoadGLFunctions() {
   int minor = 0;
   ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
   std::fill_n(Listed, RegistryExtensionCount, false);
-  std::fill_n(Settled, RegistryCommandCount, false);
   std::fill_n(ListReaderAsked, ListReaderCount, false);
-  WantedCount = 0;
   const std::string cut = RecordGLExtensions(major);
   RecordWGLExtensions();
   GLint flags = 0;
@@ -369,28 +479,15 @@ bool LoadGLFunctions() {
   const bool core = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
 
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    if (VersionAtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1])) {
-      WantList(RegistryVersionCommands[index], core, major, minor);
-    }
+    Listed[RegistryExtensionCount + index] = VersionAtLeast(
+        major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
   }
-  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (Listed[index]) {
-      WantList(RegistryExtensionCommands[index], false, 0, 0);
-    }
-  }
-  LookUpWanted();
+  ChooseCommands(major, minor, core);
+  LookUpChosen();
   EmptyUnwanted();
   // The flags after the variables, each written once as well.
-  for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    if (RegistryVersionFlags[index]) {
-      *RegistryVersionFlags[index] =
-          VersionAtLeast(major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
-    }
-  }
-  for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
-    if (!ExtensionNames[index].FirstContext) {
-      *ExtensionNames[index].Flag = Listed[index];
-    }
+  for (unsigned at = 0; at < OwnFlagCount; ++at) {
+    *OwnFlags[at] = Listed[OwnFlagSources[at]];
   }
   SetContextKind(flags, mask);
   Described = true;
@@ -460,26 +557,16 @@ PROC* TableOwnValues[ContextTableLimit] = {};
 bool* TableAnswerKnown[ContextTableLimit] = {};
 bool* TableChose[ContextTableLimit] = {};
 unsigned short* TableHandChosen[ContextTableLimit] = {};
+void** TableHandSlots[ContextTableLimit] = {};
 unsigned TableHandChosenCount[ContextTableLimit] = {};
 bool* TableFlagValues[ContextTableLimit] = {};
 std::string* TableCut[ContextTableLimit] = {};
 int TableKind[ContextTableLimit][4] = {};
-// The commands of the hand-written tables; the registry's own variables and flags in the order
-// of their addresses, in runs that lie next to one another. Gathered once.
+// The commands of the hand-written tables, gathered once.
 unsigned short* HandCommands = nullptr;
 unsigned HandCommandCount = 0;
-void** OwnSlots = nullptr;
-unsigned* OwnRunStarts = nullptr;
-unsigned OwnRunCount = 0;
-bool** FlagSlots = nullptr;
-unsigned* FlagRunStarts = nullptr;
-unsigned FlagRunCount = 0;
 
 static_assert(sizeof(PROC) == sizeof(std::uintptr_t), "addresses differ in size");
-
-std::uintptr_t AddressOf(const void* object) {
-  return reinterpret_cast<std::uintptr_t>(object);
-}
 
 PROC SlotValue(const void* slot) {
   PROC value = nullptr;
@@ -499,22 +586,6 @@ void WriteIfChanged(bool* flag, bool value) {
   }
 }
 
-// Sorts the objects by address and notes where each run of neighbours (`size` bytes apart)
-// starts; starts[count] is the end.
-template <typename Object>
-unsigned GatherRuns(Object** objects, unsigned count, std::size_t size, unsigned*& starts) {
-  std::sort(objects, objects + count, std::less<Object*>());
-  starts = new unsigned[count + 1];
-  unsigned runs = 0;
-  for (unsigned at = 0; at < count; ++at) {
-    if (at == 0 || AddressOf(objects[at]) != AddressOf(objects[at - 1]) + size) {
-      starts[runs++] = at;
-    }
-  }
-  starts[runs] = count;
-  return runs;
-}
-
 void GatherSwapLayout() {
   if (HandCommands) {
     return;
@@ -525,14 +596,6 @@ void GatherSwapLayout() {
       HandCommands[HandCommandCount++] = static_cast<unsigned short>(index);
     }
   }
-  OwnSlots = new void*[OwnCommandCount];
-  for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    OwnSlots[at] = RegistryCommands[OwnCommands[at]].Variable;
-  }
-  OwnRunCount = GatherRuns(OwnSlots, OwnCommandCount, sizeof(PROC), OwnRunStarts);
-  FlagSlots = new bool*[OwnFlagCount];
-  std::copy_n(OwnFlags, OwnFlagCount, FlagSlots);
-  FlagRunCount = GatherRuns(FlagSlots, OwnFlagCount, sizeof(bool), FlagRunStarts);
 }
 
 // NOTE: the variables of a run are read eight at a time through their addresses, which lie
@@ -622,12 +685,19 @@ void RecordRegistryTable(unsigned table) {
     TableAnswerKnown[table] = new bool[RegistryCommandCount]();
     TableChose[table] = new bool[RegistryCommandCount]();
     TableHandChosen[table] = new unsigned short[RegistryCommandCount];
+    TableHandSlots[table] = new void*[RegistryCommandCount];
     TableFlagValues[table] = new bool[OwnFlagCount]();
     TableCut[table] = new std::string;
   }
   PROC* const values = TableValues[table];
-  for (unsigned at = 0; at < OwnCommandCount; ++at) {
-    TableOwnValues[table][at] = SlotValue(OwnSlots[at]);
+  for (unsigned run = 0; run < OwnRunCount; ++run) {
+    const unsigned start = OwnRunStarts[run];
+    const PROC* const first =
+        static_cast<const PROC*>(RegistryCommands[OwnCommands[start]].Variable);
+    const unsigned end = OwnRunStarts[run + 1];
+    for (unsigned at = start; at < end; ++at) {
+      TableOwnValues[table][at] = SlotValue(first + (at - start));
+    }
   }
   unsigned chosen = 0;
   for (unsigned at = 0; at < HandCommandCount; ++at) {
@@ -635,20 +705,20 @@ void RecordRegistryTable(unsigned table) {
     TableAnswerKnown[table][index] = false;
     TableChose[table][index] = Settled[index];
     if (Settled[index]) {
+      TableHandSlots[table][chosen] = RegistryCommands[index].Variable;
       TableHandChosen[table][chosen++] = static_cast<unsigned short>(index);
     }
   }
   TableHandChosenCount[table] = chosen;
   // What a looked-up variable holds now is its answer: the run wrote it, or left null one that
   // was null and found nothing.
-  for (unsigned at = 0; at < WantedCount; ++at) {
-    if (WantedHand[at]) {
-      values[WantedCommands[at]] = SlotValue(WantedSlots[at]);
-      TableAnswerKnown[table][WantedCommands[at]] = true;
-    }
+  for (unsigned at = 0; at < LookedUpHandCount; ++at) {
+    const unsigned index = LookedUpHand[at];
+    values[index] = SlotValue(RegistryCommands[index].Variable);
+    TableAnswerKnown[table][index] = true;
   }
   for (unsigned at = 0; at < OwnFlagCount; ++at) {
-    TableFlagValues[table][at] = *FlagSlots[at];
+    TableFlagValues[table][at] = *OwnFlags[at];
   }
   DescribedContextKind(TableKind[table][0], TableKind[table][1], TableKind[table][2],
                        TableKind[table][3]);
@@ -658,22 +728,23 @@ void RecordRegistryTable(unsigned table) {
 
 // What LoadGLFunctions would write for the kind, its look-ups answered by the table: the
 // registry's own variables and flags take the table's values; a hand-written table's variable
-// follows the rule of Want and LookUpWanted, and one it filled that the kind does not choose is
+// follows the rule of LookUpChosen, and one it filled that the kind does not choose is
 // emptied as EmptyUnwanted does.
 void SwapInRegistryTable(unsigned table) {
   GatherRegistryState();
   GatherSwapLayout();
   for (unsigned run = 0; run < OwnRunCount; ++run) {
     const unsigned start = OwnRunStarts[run];
-    SwapInVariableRun(AddressOf(OwnSlots[start]), TableOwnValues[table] + start,
-                      OwnRunStarts[run + 1] - start);
+    SwapInVariableRun(AddressOf(RegistryCommands[OwnCommands[start]].Variable),
+                      TableOwnValues[table] + start, OwnRunStarts[run + 1] - start);
   }
   PROC* const values = TableValues[table];
   bool* const known = TableAnswerKnown[table];
   const unsigned short* const chosen = TableHandChosen[table];
+  void* const* const slots = TableHandSlots[table];
   for (unsigned at = 0; at < TableHandChosenCount[table]; ++at) {
     const unsigned index = chosen[at];
-    void* const slot = RegistryCommands[index].Variable;
+    void* const slot = slots[at];
     if (!FilledHand[index] && !SlotIsNull(slot)) {
       continue;
     }
@@ -707,7 +778,7 @@ void SwapInRegistryTable(unsigned table) {
   FilledHandCount = kept;
   for (unsigned run = 0; run < FlagRunCount; ++run) {
     const unsigned start = FlagRunStarts[run];
-    SwapInFlagRun(AddressOf(FlagSlots[start]), TableFlagValues[table] + start,
+    SwapInFlagRun(AddressOf(OwnFlags[start]), TableFlagValues[table] + start,
                   FlagRunStarts[run + 1] - start);
   }
   const int* const kind = TableKind[table];
@@ -718,7 +789,7 @@ void SwapInRegistryTable(unsigned table) {
   DescribedFlags = kind[2];
   DescribedMask = kind[3];
   // Nothing the next LoadGLFunctions could take for its own.
-  WantedCount = 0;
+  LookedUpHandCount = 0;
   ClearGLFailure();
   if (!TableCut[table]->empty()) {
     RecordGLFailure(ExtensionListCut, *TableCut[table], 0);
