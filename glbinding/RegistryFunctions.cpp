@@ -601,8 +601,33 @@ void GatherSwapLayout() {
 // NOTE: the variables of a run are read eight at a time through their addresses, which lie
 // next to one another, so that those the swap leaves as they are cost little; only those that
 // differ are written.
+// Where a machine word holds a pointer twice over (64-bit builds) the compiler compares whole
+// copied blocks a register of several pointers at a time; a 32-bit build is quicker one by one.
+template <unsigned Block>
+bool SameBlock(std::uintptr_t first, const PROC* values) {
+  std::uintptr_t held[Block];
+  std::uintptr_t wanted[Block];
+  std::memcpy(held, reinterpret_cast<const void*>(first), sizeof held);
+  std::memcpy(wanted, values, sizeof wanted);
+  std::uintptr_t differs = 0;
+  for (unsigned step = 0; step < Block; ++step) {
+    differs |= held[step] ^ wanted[step];
+  }
+  return differs == 0;
+}
+
 void SwapInVariableRun(std::uintptr_t first, const PROC* values, unsigned count) {
   unsigned at = 0;
+  if constexpr (sizeof(PROC) == 8) {
+    for (; at + 32 <= count; at += 32) {
+      if (!SameBlock<32>(first + at * sizeof(PROC), values + at)) {
+        for (unsigned step = 0; step < 32; ++step) {
+          WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(PROC)),
+                         values[at + step]);
+        }
+      }
+    }
+  }
   for (; at + 8 <= count; at += 8) {
     std::uintptr_t differs = 0;
     for (unsigned step = 0; step < 8; ++step) {
