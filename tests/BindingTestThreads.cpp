@@ -155,9 +155,9 @@ TEST_F(BindingThreads, TheVariablesStayValidWhileAnotherThreadSwitchesKinds) {
 }
 
 TEST_F(BindingThreads, TheLockIsFreeForAnotherThreadOnceAnExceptionLeftAnOperationHoldingIt) {
-#if defined(__clang__) && defined(__i386__)
-  // clang with lld cannot unwind through the 32-bit libstdc++'s own frames: an exception thrown
-  // inside std::string ends the program there, in any program so built.
+#if defined(__clang__)
+  // An exception thrown inside MinGW's libstdc++, which g++ built, does not unwind reliably into
+  // code clang built: the 32-bit program ends there, the 64-bit one resumes with registers lost.
   GTEST_SKIP() << "exceptions from inside libstdc++ do not unwind in this build";
 #endif
   UseScenario("pair-own-setpixelformat");
