@@ -1,10 +1,5 @@
 #pragma once
 
-// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // For an existing program written against the platform's GL/gl.h, GL/glu.h, GL/glext.h and
 // GL/wglext.h: include this header in their place (before or after <windows.h>), add
 // OpenGL::LoadGLLibraries() before the first GL or WGL call, and, for anything past OpenGL 1.1,
@@ -33,7 +28,18 @@
 // to standard error (in a message box when there is none) and ends the program with exit code
 // 70. Without it the names are the variables themselves, with no check and no cost.
 
+// OpenGL.h then leaves the names to this header (in C it would make every name of the layer a
+// macro).
+#define QUENDRILGL_PROGRAM
 #include "OpenGL.h"
+
+#ifndef __cplusplus
+// C: the same names as macros for the C names of the layer's variables (QUENDRILGL_NAME, of
+// OpenGL.h); the operations are reached by their C names, OpenGL_LoadGLLibraries() and the others.
+#include "GLProgramNames.h"
+
+#define gluErrorUnicodeStringEXT QUENDRILGL_NAME(gluErrorUnicodeStringEXT)
+#else
 
 namespace OpenGL {
 
