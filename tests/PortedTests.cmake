@@ -9,9 +9,20 @@ if(NOT Python3_Interpreter_FOUND)
   return()
 endif()
 
+# The C programs' standards, C99 or C11; a source without one is C++.
+set(ported_c_standard_TwoWindows 99)
+set(ported_c_standard_SharedTextures 11)
+set(ported_c_standard_CoreContext 99)
+
 function(ported_program name source)
   cmake_parse_arguments(PORTED "LAYER" "" "DEFINITIONS" ${ARGN})
-  add_executable(${name} ported/${source}.cpp ported/Picture.h)
+  if(DEFINED ported_c_standard_${source})
+    add_executable(${name} ported/${source}.c ported/Picture.h)
+    set_target_properties(${name} PROPERTIES C_STANDARD ${ported_c_standard_${source}}
+                                             C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+  else()
+    add_executable(${name} ported/${source}.cpp ported/Picture.h)
+  endif()
   target_compile_definitions(${name} PRIVATE ${PORTED_DEFINITIONS})
   # NOTE: such programs cast wglGetProcAddress's PROC straight to the function's type, as they
   # are written; GCC's -Wextra warns of that cast.
@@ -31,7 +42,9 @@ set(ported_cases "Gears\;Gears" "BitmapFonts\;BitmapFonts" "Quadrics\;Quadrics"
                  "Multitexture\;Multitexture"
                  "MultitexturePrototypes\;Multitexture\;GL_GLEXT_PROTOTYPES"
                  "GearsChecked\;Gears\;QUENDRILGL_CHECK_CALLS"
-                 "QuadricsChecked\;Quadrics\;QUENDRILGL_CHECK_CALLS")
+                 "QuadricsChecked\;Quadrics\;QUENDRILGL_CHECK_CALLS"
+                 "TwoWindows\;TwoWindows" "SharedTextures\;SharedTextures"
+                 "CoreContext\;CoreContext")
 foreach(case IN LISTS ported_cases)
   list(GET case 0 name)
   list(GET case 1 source)
