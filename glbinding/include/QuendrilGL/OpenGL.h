@@ -280,6 +280,9 @@ enum GLFailureKind : unsigned {
   // the layer reads, or glGetStringi gave no name at an index within it, and only the names
   // before were read.
   ExtensionListCut,
+  // Not an operation's: in the error-checking build of OpenGLProgram.h (QUENDRILGL_CHECK_ERRORS)
+  // a GL call raised a GL error, which Code is; passed to the callback only, never recorded.
+  GLCallError,
 };
 
 // Why the calling thread's last failed operation of the layer failed: its kind, a text naming
