@@ -330,7 +330,7 @@ extern "C" void OpenGL_BeginGLPrimitive(void) {
 
 extern "C" void OpenGL_EndGLPrimitive(void) {
   PrimitiveOpen = false;
-  OpenGL_CheckGLCall("glEnd");
+  OpenGL_CheckGLCall("glBegin to glEnd");
 }
 
 extern "C" GLenum OpenGL_KeptGLError(GLenum(APIENTRY* getError)(void)) {

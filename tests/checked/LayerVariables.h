@@ -1,0 +1,9 @@
+#pragma once
+
+// The address of the layer's variable of this name (of the few the checked cases use), else
+// null.
+#ifdef __cplusplus
+extern "C"
+#endif
+    void*
+    LayerVariable(const char* name);
