@@ -552,7 +552,8 @@ def checked_call(model, name):
 
 
 def checked_reference(name, remedy):
-    return "constexpr auto& OpenGL_%s = ::OpenGL::%s; // %s\n" % (name, name, remedy % name)
+    return "inline constexpr auto& OpenGL_%s = ::OpenGL::%s; // %s\n" % (name, name,
+                                                                     remedy % name)
 
 
 def write_checked_calls(model):

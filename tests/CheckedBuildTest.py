@@ -31,6 +31,8 @@ def null_call(text):
 
 
 TESTED = returned("if 0, != NULL 0, ! 1\n")
+ASSIGNED = ("& is the layer's variable 1, as in the second unit 1, which holds the value "
+            "assigned 1\n")
 LOCAL = returned("the local was called: 7\n")
 ERROR_LINES = "went on\nglGetError 0x0500, then 0x0000; LastGLFailure NoFailure\n"
 BLOCK_CALLS = "calls: glBegin glVertex3f glVertex3f glVertex3f glEnd"
@@ -47,8 +49,8 @@ CASES = [
     ("tested", "fake", FAKE_2_1, {"normal": TESTED, "checked": TESTED}),
     ("tested", "real", {}, {"normal": TESTED, "checked": TESTED}),
     ("assigned", "fake", {}, {
-        "normal": returned("& is the layer's variable 1, which holds the value assigned 1\n"),
-        "checked": returned("& is the layer's variable 1, which holds the value assigned 1\n")}),
+        "normal": returned(ASSIGNED),
+        "checked": returned(ASSIGNED)}),
     # In the normal C++ build a local of a mapped name does not compile (it is the variable).
     ("local", "fake", {}, {"normal": returned("not built\n"), "checked": LOCAL}),
     ("before-load", "fake", {}, {"checked": null_call(

@@ -12,7 +12,8 @@ set(checked_builds "normal\;" "checked\;QUENDRILGL_CHECK_CALLS" "errors\;QUENDRI
 foreach(build IN LISTS checked_builds)
   list(GET build 0 name)
   list(GET build 1 definition)
-  add_executable(CheckedCases_${name} checked/CheckedCases.cpp checked/LayerVariables.cpp)
+  add_executable(CheckedCases_${name} checked/CheckedCases.cpp checked/SecondUnit.cpp
+                                     checked/LayerVariables.cpp)
   target_compile_definitions(CheckedCases_${name} PRIVATE ${definition})
   # NOTE: as the ported programs, it casts wglGetProcAddress's PROC straight to the function's
   # type, which GCC's -Wextra warns of.

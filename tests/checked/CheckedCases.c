@@ -120,8 +120,10 @@ static int RunCase(const char* name) {
     }
     glGenBuffersARB = (PFNGLGENBUFFERSARBPROC)wglGetProcAddress("glGenBuffersARB");
     address = &glGenBuffersARB;
-    printf("& is the layer's variable %d, which holds the value assigned %d\n",
+    printf("& is the layer's variable %d, as in the second unit %d, which holds the value "
+           "assigned %d\n",
            (void*)address == LayerVariable("glGenBuffersARB"),
+           (void*)address == SecondUnitAddress(),
            *(PFNGLGENBUFFERSARBPROC*)LayerVariable("glGenBuffersARB") == glGenBuffersARB &&
                glGenBuffersARB != NULL);
   } else if (strcmp(name, "local") == 0) {

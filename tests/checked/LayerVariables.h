@@ -7,3 +7,10 @@ extern "C"
 #endif
     void*
     LayerVariable(const char* name);
+
+// What the program's second unit takes the address of as glGenBuffersARB.
+#ifdef __cplusplus
+extern "C"
+#endif
+    void*
+    SecondUnitAddress(void);

@@ -43,18 +43,18 @@
 #ifdef __cplusplus
 // In C++ OpenGL_<name> is the layer's variable itself. A program's own declaration
 // of a mapped name meets the line below that declares it first.
-constexpr auto& OpenGL_glBegin = ::OpenGL::glBegin; // glBegin is the layer's variable: drop the program's own declaration of it
-constexpr auto& OpenGL_wglCreateContext = ::OpenGL::wglCreateContext; // wglCreateContext is the layer's variable: drop the program's own declaration of it
+inline constexpr auto& OpenGL_glBegin = ::OpenGL::glBegin; // glBegin is the layer's variable: drop the program's own declaration of it
+inline constexpr auto& OpenGL_wglCreateContext = ::OpenGL::wglCreateContext; // wglCreateContext is the layer's variable: drop the program's own declaration of it
 #ifdef GL_GLEXT_PROTOTYPES
-constexpr auto& OpenGL_glBindBuffer = ::OpenGL::glBindBuffer; // under GL_GLEXT_PROTOTYPES glBindBuffer is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
-constexpr auto& OpenGL_glBindBufferARB = ::OpenGL::glBindBufferARB; // under GL_GLEXT_PROTOTYPES glBindBufferARB is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
-constexpr auto& OpenGL_glBufferData = ::OpenGL::glBufferData; // under GL_GLEXT_PROTOTYPES glBufferData is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
-constexpr auto& OpenGL_glDebugMessageCallback = ::OpenGL::glDebugMessageCallback; // under GL_GLEXT_PROTOTYPES glDebugMessageCallback is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
-constexpr auto& OpenGL_glGetStringi = ::OpenGL::glGetStringi; // under GL_GLEXT_PROTOTYPES glGetStringi is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
-constexpr auto& OpenGL_glShaderSource = ::OpenGL::glShaderSource; // under GL_GLEXT_PROTOTYPES glShaderSource is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glBindBuffer = ::OpenGL::glBindBuffer; // under GL_GLEXT_PROTOTYPES glBindBuffer is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glBindBufferARB = ::OpenGL::glBindBufferARB; // under GL_GLEXT_PROTOTYPES glBindBufferARB is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glBufferData = ::OpenGL::glBufferData; // under GL_GLEXT_PROTOTYPES glBufferData is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glDebugMessageCallback = ::OpenGL::glDebugMessageCallback; // under GL_GLEXT_PROTOTYPES glDebugMessageCallback is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glGetStringi = ::OpenGL::glGetStringi; // under GL_GLEXT_PROTOTYPES glGetStringi is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_glShaderSource = ::OpenGL::glShaderSource; // under GL_GLEXT_PROTOTYPES glShaderSource is the layer's variable: drop the program's own declaration of it, or do not define GL_GLEXT_PROTOTYPES and keep the program's own pointer
 #endif
 #ifdef WGL_WGLEXT_PROTOTYPES
-constexpr auto& OpenGL_wglCreateContextAttribsARB = ::OpenGL::wglCreateContextAttribsARB; // under WGL_WGLEXT_PROTOTYPES wglCreateContextAttribsARB is the layer's variable: drop the program's own declaration of it, or do not define WGL_WGLEXT_PROTOTYPES and keep the program's own pointer
+inline constexpr auto& OpenGL_wglCreateContextAttribsARB = ::OpenGL::wglCreateContextAttribsARB; // under WGL_WGLEXT_PROTOTYPES wglCreateContextAttribsARB is the layer's variable: drop the program's own declaration of it, or do not define WGL_WGLEXT_PROTOTYPES and keep the program's own pointer
 #endif
 #endif // __cplusplus
 

@@ -1,0 +1,10 @@
+/* A second unit of the cases' program that includes the header as the first does: the program
+   links, and the name is the same variable in both. */
+#define GL_GLEXT_PROTOTYPES
+#include "OpenGLProgram.h"
+
+#include "LayerVariables.h"
+
+void* SecondUnitAddress(void) {
+  return (void*)&glGenBuffersARB;
+}
