@@ -1,3 +1,8 @@
+// The checked calls' declarations first: after OpenGLProgram.h's macros their names would change.
+#include "OpenGL.h"
+
+#include "GLCheckedCalls.h"
+
 #include "OpenGLProgram.h"
 
 #include "LayerShared.h"

@@ -5,7 +5,9 @@ Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-a
   glbinding/include/QuendrilGL/GLRegistry.h       types, constants, PFN...PROC types, variables
   glbinding/include/QuendrilGL/GLRegistryFlags.h  the version and extension flags (Windows-free)
   glbinding/include/QuendrilGL/GLProgramNames.h   each function name as a macro for its variable,
-                                                  for OpenGLProgram.h
+                                                  for OpenGLProgram.h (and every name of the
+                                                  layer, for OpenGL.h in C)
+  glbinding/include/QuendrilGL/CDeclarations.h    every variable and flag as C declares it
   glbinding/include/QuendrilGL/GLCheckedCalls.h   each name's call as a checked call, for the
                                                   builds with QUENDRILGL_CHECK_CALLS
   glbinding/GLRegistry.cpp       the variables and the tables that LoadGLFunctions walks
@@ -59,11 +61,10 @@ WINDOWS_NAMES = {"WGL_FONT_LINES", "WGL_FONT_POLYGONS", "WGL_SWAPMULTIPLE_MAX",
 # rule; LoadGLFunctions sets the flags from 1.3 on.
 HAND_VERSION_FLAGS = {(1, 0), (1, 1), (1, 2)}
 
-# A C file gets the one message of the layer's headers and nothing else.
-C_REFUSAL = ("#ifndef __cplusplus\n"
-             "#error \"QuendrilGL's headers are C++ (C++17); compile this file as C++\"\n"
-             "#else\n\n")
-C_REFUSAL_END = "\n#endif // __cplusplus\n"
+# The variables and flags are C++ objects of namespace OpenGL; C reaches them through
+# CDeclarations.h.
+CXX_ONLY = "#ifdef __cplusplus\n"
+CXX_ONLY_END = "#endif // __cplusplus\n"
 HEADER_NOTE = ("// Generated from the Khronos registry (%s)\n"
                "// by scripts/generate-registry.py; do not edit.\n// clang-format off\n")
 
@@ -83,7 +84,8 @@ Command = namedtuple("Command", "name result params")
 Feature = namedtuple("Feature", "name major minor commands enums removed")
 Extension = namedtuple("Extension", "name commands enums")
 Api = namedtuple("Api", "commands enums features extensions")
-Hand = namedtuple("Hand", "macros types groups owners flag_lists flags")
+Hand = namedtuple("Hand", "macros types groups owners flag_lists flags entries version_flags "
+                           "kind_flags module_variables operations")
 Model = namedtuple("Model", "note registry_version gl wgl gl_types wgl_types hand commands "
                             "covered variables removals")
 
@@ -98,24 +100,38 @@ def read_hand_headers(source):
     types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", definitions, re.M))
     types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", definitions, re.M))
     groups = {}
+    entries = []
     group = None
     for line in read(os.path.join(folder, "EntryPoints.h")).splitlines():
         found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
         if found:
             group = groups.setdefault(found.group(1), [])
             continue
-        entry = re.match(r"\s*X(?:Alias)?\([^,]+, (\w+),", line)
+        entry = re.match(r"\s*X(?:Alias)?\(([^,]+), (\w+),(?: \w+,)? (\(.*\))\)(?: \\)?$", line)
         if entry and group is not None:
-            group.append(entry.group(1))
+            group.append(entry.group(2))
+            entries.append(Command(entry.group(2), entry.group(1), entry.group(3)))
     owners = {name: "extension" if name_group == "EXTENSION" else "core"
               for name_group, names in groups.items() for name in names}
+    properties = read(os.path.join(folder, "Properties.h"))
     flag_lists = {}
     for name_group, block in re.findall(
-            r"^#define QUENDRILGL_(GLU?)_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)",
-            read(os.path.join(folder, "Properties.h")), re.M):
+            r"^#define QUENDRILGL_(GLU?)_EXTENSION_FLAGS\(X\)((?:.*\\\n)*.*)", properties, re.M):
         flag_lists[name_group] = re.findall(r"\bX\((\w+)\)", block)
     flags = set(name for names in flag_lists.values() for name in names)
-    return Hand(macros, types, groups, owners, flag_lists, flags)
+    version_flags = [name for block in re.findall(
+        r"^#define QUENDRILGL_VERSION_FLAGS\(X\)((?:.*\\\n)*.*)", properties, re.M)
+        for name in re.findall(r"\bX\((\w+)\)", block)]
+    kind_flags = re.findall(r"^extern bool (\w+);$", properties, re.M)
+    # OpenGL.h's own variables and the operations' C forms, where the source has them.
+    layer = os.path.join(folder, "OpenGL.h")
+    module_variables = re.findall(r"^extern (\w+) (\w+);$", read(layer), re.M) \
+        if os.path.exists(layer) else []
+    interface = os.path.join(folder, "CInterface.h")
+    operations = unique(re.findall(r"\bOpenGL_(\w+)\(", read(interface))) \
+        if os.path.exists(interface) else []
+    return Hand(macros, types, groups, owners, flag_lists, flags, entries, version_flags,
+                kind_flags, module_variables, operations)
 
 
 def text_of(element, skip_name=False):
@@ -294,7 +310,7 @@ def constant_sections(model):
 
 
 def write_registry_h(model):
-    out = [model.note, "#pragma once\n\n", C_REFUSAL,
+    out = [model.note, "#pragma once\n\n",
            "// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:\n"
            "// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per\n"
            "// function in namespace OpenGL, null until LoadGLFunctions finds it.\n\n",
@@ -317,23 +333,24 @@ def write_registry_h(model):
     wgl_base = [c for f in model.wgl.features for c in f.commands]
     out += [declaration(model.commands[c]) + "\n" for c in sorted(set(model.covered) |
                                                                      set(wgl_base))]
-    out.append("\nnamespace OpenGL {\n\n")
+    out.append("\n" + CXX_ONLY + "namespace OpenGL {\n\n")
     out += ["extern %s %s;\n" % (pfn_name(c), c) for c in model.variables]
-    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
+    out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
     return "".join(out)
 
 
 def write_flags_h(model):
-    out = [model.note, "#pragma once\n\n", C_REFUSAL,
+    out = [model.note, "#pragma once\n\n",
            "// The registry's flags: one per OpenGL version from 1.3 and per extension of the\n"
            "// registry that is not among the first context's flags (Properties.h), named like it.\n"
-           "// LoadGLFunctions sets them for the context current then; an unload clears them.\n\n",
-           "namespace OpenGL {\n\n"]
+           "// LoadGLFunctions sets them for the context current then; an unload clears them.\n"
+           "// C declares them in CDeclarations.h.\n\n",
+           CXX_ONLY, "namespace OpenGL {\n\n"]
     out += ["extern bool GLVersion_%d_%d;\n" % version for version in own_versions(model)]
     out.append("\n")
     out += ["extern bool %s;\n" % name for name in extension_flag_names(model)
             if name not in model.hand.flags]
-    out.append("\n} // namespace OpenGL\n" + C_REFUSAL_END)
+    out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
     return "".join(out)
 
 
@@ -447,17 +464,29 @@ def windows_program_names(model, windows):
                 command + "A" in windows and command + "W" not in windows):
             continue
         if command + "A" in windows and command + "W" in windows:
-            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form.
-            out.append("#ifdef UNICODE\n#define %s %sW\n#else\n#define %s %sA\n#endif\n" %
-                       ((command,) * 4))
+            # NOTE: as windows.h maps it, so a UNICODE program keeps calling the wide form; with
+            # every name, the layer's own variable of that name.
+            out.append("#ifdef QUENDRILGL_EVERY_NAME\n%s#elif defined(UNICODE)\n#define %s %sW\n"
+                       "#else\n#define %s %sA\n#endif\n" %
+                       ((program_name(command),) + (command,) * 4))
         else:
             out.append(program_name(command))
     return out
 
 
+def flag_names(model):
+    """Every flag: the first context's, the registry's and the context's kind."""
+    return (model.hand.version_flags +
+            [name for names in model.hand.flag_lists.values() for name in names] +
+            ["GLVersion_%d_%d" % version for version in own_versions(model)] +
+            [name for name in extension_flag_names(model) if name not in model.hand.flags] +
+            model.hand.kind_flags)
+
+
 def write_program_names(model):
     """GLProgramNames.h: the names GL/gl.h, GL/glu.h and <windows.h> declare as functions, and
-    those GL/glext.h and GL/wglext.h declare under their prototype switches."""
+    those GL/glext.h and GL/wglext.h declare under their prototype switches; with
+    QUENDRILGL_EVERY_NAME (OpenGL.h in C) all of them and the layer's names of its own."""
     core = unique([c for f in model.gl.features if (f.major, f.minor) in ((1, 0), (1, 1))
                    for c in f.commands])
     missing = [c for c in core if model.hand.owners.get(c) != "core"]
@@ -470,21 +499,67 @@ def write_program_names(model):
                         set(c for e in model.gl.extensions for c in e.commands)) - taken)
     wgl = sorted(set(c for e in model.wgl.extensions for c in e.commands) - taken -
                  set(extension))
+    named = (set(core) | set(model.hand.groups.get("GLU", [])) | set(windows) | set(extension) |
+             set(wgl))
+    own = sorted(set(model.hand.owners) - named)
     out = [model.note, "#pragma once\n\n",
            "// Every function name of the platform's GL headers as a macro for the layer's\n"
-           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines.\n\n",
+           "// variable, through QUENDRILGL_NAME, which OpenGLProgram.h defines (and OpenGL.h in\n"
+           "// C, which also defines QUENDRILGL_EVERY_NAME for every name of the layer).\n\n",
+           "// Included alone, it is OpenGLProgram.h.\n"
+           "#ifndef QUENDRILGL_NAME\n#include \"OpenGLProgram.h\"\n#endif\n\n",
            "// GL/gl.h: OpenGL 1.0 and 1.1\n"]
     out += [program_name(c) for c in sorted(core)]
     out.append("\n// GL/glu.h\n")
     out += [program_name(c) for c in sorted(model.hand.groups.get("GLU", []))]
     out.append("\n// <windows.h>: the WGL functions of the layer (the rest stay the system's)\n")
     out += windows_program_names(model, windows)
-    out.append("\n#ifdef GL_GLEXT_PROTOTYPES\n")
+    out.append("\n#if defined(GL_GLEXT_PROTOTYPES) || defined(QUENDRILGL_EVERY_NAME)\n")
     out += [program_name(c) for c in extension]
-    out.append("#endif\n\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
+    out.append("#endif\n\n#if defined(WGL_WGLEXT_PROTOTYPES) || defined(QUENDRILGL_EVERY_NAME)\n")
     out += [program_name(c) for c in wgl]
+    out.append("#endif\n\n"
+               "// The layer's names that no platform header declares: its other functions, the\n"
+               "// flags, its own variables and its operations.\n"
+               "#ifdef QUENDRILGL_EVERY_NAME\n")
+    out += [program_name(c) for c in own]
+    out += [program_name(name) for name in flag_names(model)]
+    out += [program_name(name) for _, name in model.hand.module_variables]
+    out += [program_name(name) for name in model.hand.operations]
     out.append("#endif\n")
     return "".join(out)
+
+
+# What the checked calls call, in the layer (glbinding/OpenGLProgram.cpp), of C linkage.
+CHECKED_DECLARATIONS = """\
+#if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
+#define QUENDRILGL_CHECK_CALLS
+#endif
+
+#ifdef __cplusplus
+#define QUENDRILGL_NO_RETURN [[noreturn]]
+extern "C" {
+#elif defined(__GNUC__)
+#define QUENDRILGL_NO_RETURN __attribute__((__noreturn__))
+#else
+#define QUENDRILGL_NO_RETURN
+#endif
+// The report of a call through the null variable of that name: it says why the variable is null
+// and ends the program with code 70.
+QUENDRILGL_NO_RETURN void OpenGL_ReportNullCallOf(const char* name);
+// A function that makes that report when it is called, in place of the null variable.
+void (APIENTRY* OpenGL_NullCallOf(const char* name))(void);
+// The error-checking build's: reads the GL's errors after the named call (not within glBegin
+// and glEnd), notes a primitive's start and end, and answers the program's own glGetError.
+void OpenGL_CheckGLCall(const char* name);
+void OpenGL_BeginGLPrimitive(void);
+void OpenGL_EndGLPrimitive(void);
+GLenum OpenGL_KeptGLError(GLenum (APIENTRY* getError)(void));
+#ifdef __cplusplus
+}
+#endif
+
+"""
 
 
 # The forms of a checked call. NOTE: a name reaches OpenGL_##name and #name only, never a
@@ -556,20 +631,34 @@ def checked_reference(name, remedy):
                                                                      remedy % name)
 
 
+def program_name_sets(model):
+    """The names GLProgramNames.h maps for OpenGLProgram.h: always, under GL_GLEXT_PROTOTYPES and
+    under WGL_WGLEXT_PROTOTYPES (not those only OpenGL.h maps in C)."""
+    sets = {"always": [], "GL_GLEXT_PROTOTYPES": [], "WGL_WGLEXT_PROTOTYPES": []}
+    blocks = []
+    for line in write_program_names(model).splitlines():
+        switch = re.match(r"#if defined\((\w+)\)", line)
+        if line.startswith("#if"):
+            blocks.append(switch.group(1) if switch else "other")
+        elif line.startswith("#el"):
+            blocks[-1] = "other"
+        elif line.startswith("#endif"):
+            blocks.pop()
+        name = re.match(r"#define (\w+) QUENDRILGL_NAME\(\1\)$", line)
+        section = blocks[-1] if blocks else "always"
+        if name and section in sets:
+            sets[section].append(name.group(1))
+    return sets["always"], sets["GL_GLEXT_PROTOTYPES"], sets["WGL_WGLEXT_PROTOTYPES"]
+
+
 def write_checked_calls(model):
     """GLCheckedCalls.h: for the checked builds, a function-like macro per name of the layer
     (those GLProgramNames.h maps and every other variable, which C's OpenGL.h maps), and in C++
     the reference OpenGL_<name> that each mapped name stands for."""
-    program = write_program_names(model)
-    mapped = re.findall(r"^#define (\w+) QUENDRILGL_NAME\(\1\)$", program, re.M)
-    extension = re.findall(r"^#define (\w+) QUENDRILGL_NAME\(\1\)$",
-                           program.split("#ifdef GL_GLEXT_PROTOTYPES\n")[1].split("#endif")[0],
-                           re.M)
-    wgl = re.findall(r"^#define (\w+) QUENDRILGL_NAME\(\1\)$",
-                     program.split("#ifdef WGL_WGLEXT_PROTOTYPES\n")[1], re.M)
-    always = [name for name in mapped if name not in set(extension) | set(wgl)]
+    always, extension, wgl = program_name_sets(model)
+    mapped = always + extension + wgl
     names = sorted(set(mapped) | set(model.hand.owners) | set(model.covered))
-    out = [model.note, "#pragma once\n\n", CHECKED_FORMS,
+    out = [model.note, "#pragma once\n\n", CHECKED_DECLARATIONS, CHECKED_FORMS,
            "#ifdef __cplusplus\n"
            "// In C++ OpenGL_<name> is the layer's variable itself. A program's own declaration\n"
            "// of a mapped name meets the line below that declares it first.\n"]
@@ -590,6 +679,42 @@ def write_checked_calls(model):
     return "".join(out)
 
 
+def symbol(name):
+    return "QUENDRILGL_SYMBOL(\"%d%s\")" % (len(name), name)
+
+
+def write_c_declarations(model):
+    """CDeclarations.h: each variable and flag of namespace OpenGL declared for C as the same
+    object, by its C++ symbol."""
+    if len(model.hand.entries) != len(model.hand.owners):
+        sys.exit("generate-registry.py: an entry point of EntryPoints.h is not one a line")
+    out = [model.note, "#pragma once\n\n",
+           "// For C: every variable and flag of namespace OpenGL, declared as OpenGL_ and its C++\n"
+           "// name. Each is the C++ object itself, reached by its C++ symbol (Itanium mangling,\n"
+           "// which MinGW's g++ and clang++ share): a write on either side is seen on the other.\n\n",
+           "#ifndef __cplusplus\n\n#include <stdbool.h>\n\n"
+           "#include \"GLDefinitions.h\"\n#include \"GLRegistry.h\"\n\n"
+           "#define QUENDRILGL_STRINGIZE_(x) #x\n"
+           "#define QUENDRILGL_STRINGIZE(x) QUENDRILGL_STRINGIZE_(x)\n"
+           "#define QUENDRILGL_SYMBOL(name) "
+           "__asm__(QUENDRILGL_STRINGIZE(__USER_LABEL_PREFIX__) \"_ZN6OpenGL\" name \"E\")\n",
+           "\n// EntryPoints.h's tables\n"]
+    for entry in model.hand.entries:
+        result = entry.result if entry.result.endswith("*") else entry.result + " "
+        out.append("extern %s(APIENTRY* OpenGL_%s)%s %s;\n" % (result, entry.name, entry.params,
+                                                              symbol(entry.name)))
+    out.append("\n// The registry's functions\n")
+    out += ["extern %s OpenGL_%s %s;\n" % (pfn_name(c), c, symbol(c)) for c in model.variables]
+    out.append("\n// The flags\n")
+    out += ["extern bool OpenGL_%s %s;\n" % (name, symbol(name)) for name in flag_names(model)]
+    if model.hand.module_variables:
+        out.append("\n// OpenGL.h's own variables\n")
+        out += ["extern %s OpenGL_%s %s;\n" % (kind, name, symbol(name))
+                for kind, name in model.hand.module_variables]
+    out.append("\n#endif // __cplusplus\n")
+    return "".join(out)
+
+
 # Each generated file and its writer.
 WRITERS = {
     PUBLIC_HEADERS + "/GLProgramNames.h": write_program_names,
@@ -598,6 +723,7 @@ WRITERS = {
     "glbinding/GLRegistryFlags.cpp": write_flags_cpp,
     "glbinding/GLRegistry.cpp": write_registry_cpp,
     "tests/RegistryHandTables.inc": write_hand_inc,
+    PUBLIC_HEADERS + "/CDeclarations.h": write_c_declarations,
     PUBLIC_HEADERS + "/GLCheckedCalls.h": write_checked_calls,
 }
 

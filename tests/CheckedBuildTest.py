@@ -3,7 +3,8 @@
 answers in the normal build beside the checked builds (QUENDRILGL_CHECK_CALLS and
 QUENDRILGL_CHECK_ERRORS), on the fake GL and on the real one.
 
-  CheckedBuildTest.py --build normal|checked|errors --program EXE --fixtures DIR
+  CheckedBuildTest.py --build [c-][every-name-]normal|checked|errors --program EXE
+                      --fixtures DIR
                       [--runner CMD...]
 """
 
@@ -33,6 +34,7 @@ def null_call(text):
 TESTED = returned("if 0, != NULL 0, ! 1\n")
 ASSIGNED = ("& is the layer's variable 1, as in the second unit 1, which holds the value "
             "assigned 1\n")
+EXTERN = returned("the extern is the layer's variable 1\n")
 LOCAL = returned("the local was called: 7\n")
 ERROR_LINES = "went on\nglGetError 0x0500, then 0x0000; LastGLFailure NoFailure\n"
 BLOCK_CALLS = "calls: glBegin glVertex3f glVertex3f glVertex3f glEnd"
@@ -51,8 +53,14 @@ CASES = [
     ("assigned", "fake", {}, {
         "normal": returned(ASSIGNED),
         "checked": returned(ASSIGNED)}),
-    # In the normal C++ build a local of a mapped name does not compile (it is the variable).
-    ("local", "fake", {}, {"normal": returned("not built\n"), "checked": LOCAL}),
+    # In C++ a program's own extern of a mapped name does not compile (CheckedCompileTest.py);
+    # in C it declares the layer's variable again.
+    ("extern", "fake", {}, {"normal": returned("not built\n"), "checked": returned("not built\n"),
+                            "c-normal": EXTERN, "c-checked": EXTERN}),
+    # In the normal C++ build a local of a mapped name does not compile (it is the variable);
+    # in C it is a local as any other.
+    ("local", "fake", {}, {"normal": returned("not built\n"), "checked": LOCAL,
+                           "c-normal": LOCAL}),
     ("before-load", "fake", {}, {"checked": null_call(
         "glClear was called before it was loaded: call OpenGL::LoadGLLibraries() first, and "
         "OpenGL::LoadGLFunctions() for functions past OpenGL 1.1\n")}),
@@ -117,11 +125,17 @@ def run(options, folder, program, case, environment):
 
 
 def expectation(answers, build):
+    """A C build answers as the C++ one where the case names no C build; the errors build as the
+    checked one where it is not named; C's checked build through OpenGL.h as the checked one."""
+    build = build.replace("every-name-", "")
+    checked = build.replace("errors", "checked")
     if build in answers:
         return answers[build]
-    if build.endswith("errors"):
-        return answers.get(build.replace("errors", "checked"))
-    return None
+    if build.startswith("c-") and checked in answers:
+        return answers[checked]
+    if build.startswith("c-"):
+        return expectation(answers, build[2:])
+    return answers.get(checked)
 
 
 def matches(wanted, got):

@@ -8,12 +8,26 @@ if(NOT Python3_Interpreter_FOUND)
   return()
 endif()
 
-set(checked_builds "normal\;" "checked\;QUENDRILGL_CHECK_CALLS" "errors\;QUENDRILGL_CHECK_ERRORS")
+# Each build: its name, its definition and its language; C's through OpenGLProgram.h (C99) and
+# through OpenGL.h alone (C11), which maps every name of the layer.
+set(checked_builds "normal\;\;cpp" "checked\;QUENDRILGL_CHECK_CALLS\;cpp"
+                   "errors\;QUENDRILGL_CHECK_ERRORS\;cpp" "c-normal\;\;c"
+                   "c-checked\;QUENDRILGL_CHECK_CALLS\;c" "c-errors\;QUENDRILGL_CHECK_ERRORS\;c"
+                   "c-every-name-checked\;QUENDRILGL_CHECK_CALLS CHECKED_THROUGH_OPENGL_H\;c")
 foreach(build IN LISTS checked_builds)
   list(GET build 0 name)
   list(GET build 1 definition)
-  add_executable(CheckedCases_${name} checked/CheckedCases.cpp checked/SecondUnit.cpp
+  list(GET build 2 language)
+  separate_arguments(definition)
+  add_executable(CheckedCases_${name} checked/CheckedCases.${language} checked/SecondUnit.${language}
                                      checked/LayerVariables.cpp)
+  if(language STREQUAL "c")
+    if(CHECKED_THROUGH_OPENGL_H IN_LIST definition)
+      set_target_properties(CheckedCases_${name} PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON)
+    else()
+      set_target_properties(CheckedCases_${name} PROPERTIES C_STANDARD 99 C_STANDARD_REQUIRED ON)
+    endif()
+  endif()
   target_compile_definitions(CheckedCases_${name} PRIVATE ${definition})
   # NOTE: as the ported programs, it casts wglGetProcAddress's PROC straight to the function's
   # type, which GCC's -Wextra warns of.

@@ -2,7 +2,8 @@
 # harmless, and before them they are refused with a message that says why (a refusal is the
 # preprocessor's, so preprocessing alone shows it).
 set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h
-                   GLRegistryFlags.h OpenGLProgram.h RegistryView.h)
+                   GLRegistryFlags.h OpenGLProgram.h RegistryView.h CInterface.h CDeclarations.h
+                   GLProgramNames.h)
 set(header_sources headers/HarmlessAfter.cpp ported/NamesAreVariables.cpp)
 foreach(header IN LISTS public_headers)
   set(source ${CMAKE_CURRENT_BINARY_DIR}/headers/Alone_${header}.cpp)
@@ -59,19 +60,33 @@ if(NOT MSVC)
               "No such file")
   endforeach()
 
-  # The definitions against the platform's GL headers as this compiler finds them, and a C file's
-  # one message.
+  # The definitions against the platform's GL headers as this compiler finds them.
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_Interpreter_FOUND)
-    set(header_scripts "SameAsPlatform\;PlatformHeadersTest.py" "RefusedInC\;CRefusalTest.py")
-    foreach(case IN LISTS header_scripts)
-      list(GET case 0 name)
-      list(GET case 1 script)
-      quendril_add_test(Headers.${name}
-        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} --include
-                ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER}
-                ${refusal_flags})
-    endforeach()
+    quendril_add_test(Headers.SameAsPlatform
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/PlatformHeadersTest.py --include
+              ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL -- ${CMAKE_CXX_COMPILER}
+              ${refusal_flags})
+    # Every public header in C, by this build's C compiler and by the other family's for the same
+    # target (MinGW's gcc for a clang build, clang for a gcc build) where it is installed.
+    set(c_target ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32)
+    set(c_compilers "${CMAKE_C_COMPILER} ${CMAKE_C_FLAGS}")
+    if(CMAKE_C_COMPILER_TARGET)
+      string(APPEND c_compilers " --target=${CMAKE_C_COMPILER_TARGET}")
+      find_program(other_c_compiler ${c_target}-gcc-posix)
+      if(other_c_compiler)
+        list(APPEND c_compilers "${other_c_compiler}")
+      endif()
+    else()
+      find_program(other_c_compiler NAMES clang-14 clang)
+      if(other_c_compiler)
+        list(APPEND c_compilers "${other_c_compiler} --target=${c_target}")
+      endif()
+    endif()
+    list(TRANSFORM c_compilers PREPEND "--compiler=")
+    quendril_add_test(Headers.InC
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/CHeadersTest.py --include
+              ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL ${c_compilers})
     # No name of the layer's own is an external one of namespace OpenGL outside OpenGL::Internal.
     # The registry's internal headers still declare theirs in namespace OpenGL: their names are
     # reported, not failed. llvm-nm 14 does not demangle the 32-bit names (they bear one more

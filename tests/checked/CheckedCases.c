@@ -2,8 +2,12 @@
    them. Built as C and as C++ (CheckedCases.cpp), each normally, with QUENDRILGL_CHECK_CALLS
    and with QUENDRILGL_CHECK_ERRORS; CheckedBuildTest.py runs every build on its table of what
    each case answers in each. Each case prints what it found on standard output. */
+#ifdef CHECKED_THROUGH_OPENGL_H
+#include "OpenGL.h"
+#else
 #define GL_GLEXT_PROTOTYPES
 #include "OpenGLProgram.h"
+#endif
 
 #include "LayerVariables.h"
 
@@ -18,6 +22,12 @@ using OpenGL::GLFailure;
 using OpenGL::NoFailure;
 #else
 #define LAYER(name) OpenGL_##name
+#endif
+
+#ifndef __cplusplus
+/* A program's own declaration of a mapped name: in C the name is the layer's variable, and this
+   declares it again (in C++ it does not compile). */
+extern PFNGLGENBUFFERSARBPROC glGenBuffersARB;
 #endif
 
 static HDC WindowDC;
@@ -126,6 +136,13 @@ static int RunCase(const char* name) {
            (void*)address == SecondUnitAddress(),
            *(PFNGLGENBUFFERSARBPROC*)LayerVariable("glGenBuffersARB") == glGenBuffersARB &&
                glGenBuffersARB != NULL);
+  } else if (strcmp(name, "extern") == 0) {
+#ifndef __cplusplus
+    printf("the extern is the layer's variable %d\n",
+           (void*)&glGenBuffersARB == LayerVariable("glGenBuffersARB"));
+#else
+    printf("not built\n");
+#endif
   } else if (strcmp(name, "local") == 0) {
 #if defined(QUENDRILGL_CHECK_CALLS) || !defined(__cplusplus)
     PFNGLGENBUFFERSARBPROC glGenBuffersARB = OwnGenBuffers;

@@ -3,6 +3,33 @@
 // clang-format off
 #pragma once
 
+#if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
+#define QUENDRILGL_CHECK_CALLS
+#endif
+
+#ifdef __cplusplus
+#define QUENDRILGL_NO_RETURN [[noreturn]]
+extern "C" {
+#elif defined(__GNUC__)
+#define QUENDRILGL_NO_RETURN __attribute__((__noreturn__))
+#else
+#define QUENDRILGL_NO_RETURN
+#endif
+// The report of a call through the null variable of that name: it says why the variable is null
+// and ends the program with code 70.
+QUENDRILGL_NO_RETURN void OpenGL_ReportNullCallOf(const char* name);
+// A function that makes that report when it is called, in place of the null variable.
+void (APIENTRY* OpenGL_NullCallOf(const char* name))(void);
+// The error-checking build's: reads the GL's errors after the named call (not within glBegin
+// and glEnd), notes a primitive's start and end, and answers the program's own glGetError.
+void OpenGL_CheckGLCall(const char* name);
+void OpenGL_BeginGLPrimitive(void);
+void OpenGL_EndGLPrimitive(void);
+GLenum OpenGL_KeptGLError(GLenum (APIENTRY* getError)(void));
+#ifdef __cplusplus
+}
+#endif
+
 // For the checked builds (QUENDRILGL_CHECK_CALLS): each name's call, OpenGL_<name>(...) once
 // the name's macro has made it so, becomes a checked call. Only a call expands: the name alone,
 // tested, assigned or taken the address of, is the variable, as in the normal build. The name

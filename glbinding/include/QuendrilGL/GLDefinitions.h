@@ -1,11 +1,5 @@
 #pragma once
 
-// NOTE: one message and nothing else for a C file: the rest of every header of the layer is
-// skipped, so that no C++ construct after it adds errors of its own.
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // The GL and GLU types and the OpenGL 1.1, 1.2 and GLU 1.2 constants, global as the platform's
 // GL/gl.h and GL/glu.h have them, which this header replaces.
 
@@ -949,5 +943,3 @@ typedef void(APIENTRY* PFNGLADDSWAPHINTRECTWINPROC)(GLint x, GLint y, GLsizei wi
 #define GLU_NURBS_ERROR35 100285
 #define GLU_NURBS_ERROR36 100286
 #define GLU_NURBS_ERROR37 100287
-
-#endif // __cplusplus

@@ -3,10 +3,6 @@
 // clang-format off
 #pragma once
 
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:
 // types and constants global as in GL/glext.h and GL/wglext.h, and one variable per
 // function in namespace OpenGL, null until LoadGLFunctions finds it.
@@ -8708,6 +8704,7 @@ typedef BOOL (APIENTRY *PFNWGLUSEFONTOUTLINESWPROC)(HDC hDC, DWORD first, DWORD 
 typedef BOOL (APIENTRY *PFNWGLWAITFORMSCOMLPROC)(HDC hdc, INT64 target_msc, INT64 divisor, INT64 remainder, INT64 *ust, INT64 *msc, INT64 *sbc);
 typedef BOOL (APIENTRY *PFNWGLWAITFORSBCOMLPROC)(HDC hdc, INT64 target_sbc, INT64 *ust, INT64 *msc, INT64 *sbc);
 
+#ifdef __cplusplus
 namespace OpenGL {
 
 extern PFNGLACCUMXOESPROC glAccumxOES;
@@ -11396,5 +11393,4 @@ extern PFNWGLWAITFORMSCOMLPROC wglWaitForMscOML;
 extern PFNWGLWAITFORSBCOMLPROC wglWaitForSbcOML;
 
 } // namespace OpenGL
-
 #endif // __cplusplus

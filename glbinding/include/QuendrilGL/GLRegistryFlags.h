@@ -3,14 +3,12 @@
 // clang-format off
 #pragma once
 
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // The registry's flags: one per OpenGL version from 1.3 and per extension of the
 // registry that is not among the first context's flags (Properties.h), named like it.
 // LoadGLFunctions sets them for the context current then; an unload clears them.
+// C declares them in CDeclarations.h.
 
+#ifdef __cplusplus
 namespace OpenGL {
 
 extern bool GLVersion_1_3;
@@ -680,5 +678,4 @@ extern bool WGL_OML_sync_control;
 extern bool WGL_NV_multigpu_context;
 
 } // namespace OpenGL
-
 #endif // __cplusplus

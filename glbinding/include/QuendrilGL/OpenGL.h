@@ -1,10 +1,5 @@
 #pragma once
 
-// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // QuendrilGL: run-time binding to OpenGL, WGL and GLU on Windows. Include this header (as
 // <QuendrilGL/OpenGL.h> or "OpenGL.h") and link QuendrilGL::OpenGL; nothing else is linked.
 //
@@ -52,6 +47,11 @@
 // <GL/glu.h>, <GL/glext.h> or <GL/wglext.h> included before it is refused, and after it they are
 // empty. A program written for them includes <QuendrilGL/OpenGLProgram.h> instead, which makes
 // each function name a macro for the layer's variable.
+//
+// C. In a C file every name of the layer (each variable, flag and operation) is a macro for its
+// C name, OpenGL_ and the C++ name: glClear is OpenGL_glClear, the very variable C++ calls
+// OpenGL::glClear, and LoadGLLibraries is OpenGL_LoadGLLibraries (CInterface.h). Types and
+// constants keep their names. A C file includes this header or OpenGLProgram.h, not both.
 
 // It refuses the platform's GL headers included before and makes later ones empty.
 #include "GLDefinitions.h"
@@ -67,6 +67,7 @@
 #include "Properties.h"
 #include "RegistryView.h"
 
+#ifdef __cplusplus
 namespace OpenGL {
 
 // NOTE: windows.h declares some of these names (wglCreateContext, SetPixelFormat and others)
@@ -317,5 +318,20 @@ typedef void (*GLFailureCallback)(GLFailure failure);
 GLFailureCallback SetGLFailureCallback(GLFailureCallback callback);
 
 } // namespace OpenGL
+#endif // __cplusplus
 
+#ifndef __cplusplus
+#include "CDeclarations.h"
+#include "CInterface.h"
+// The checked builds, in C through this header too (OpenGLProgram.h).
+#if defined(QUENDRILGL_CHECK_CALLS) || defined(QUENDRILGL_CHECK_ERRORS)
+#include "GLCheckedCalls.h"
+#endif
+
+// The one place where a name becomes its C name; OpenGLProgram.h maps its names through it too.
+#define QUENDRILGL_NAME(name) OpenGL_##name
+#ifndef QUENDRILGL_PROGRAM
+#define QUENDRILGL_EVERY_NAME
+#include "GLProgramNames.h"
+#endif
 #endif // __cplusplus

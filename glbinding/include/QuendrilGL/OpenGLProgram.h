@@ -1,10 +1,5 @@
 #pragma once
 
-// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // For an existing program written against the platform's GL/gl.h, GL/glu.h, GL/glext.h and
 // GL/wglext.h: include this header in their place (before or after <windows.h>), add
 // OpenGL::LoadGLLibraries() before the first GL or WGL call, and, for anything past OpenGL 1.1,
@@ -38,7 +33,23 @@
 // the check took. Without them the names are the variables themselves, with no check and no
 // cost.
 
+// OpenGL.h then leaves the names to this header (in C it would make every name of the layer a
+// macro).
+#define QUENDRILGL_PROGRAM
 #include "OpenGL.h"
+
+#if defined(QUENDRILGL_CHECK_CALLS) || defined(QUENDRILGL_CHECK_ERRORS)
+// Before the names' macros, which would change the names it refers to.
+#include "GLCheckedCalls.h"
+#endif
+
+#ifndef __cplusplus
+// C: the same names as macros for the C names of the layer's variables (QUENDRILGL_NAME, of
+// OpenGL.h); the operations are reached by their C names, OpenGL_LoadGLLibraries() and the others.
+#include "GLProgramNames.h"
+
+#define gluErrorUnicodeStringEXT QUENDRILGL_NAME(gluErrorUnicodeStringEXT)
+#else
 
 namespace OpenGL {
 
@@ -51,25 +62,7 @@ const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode);
 
 } // namespace OpenGL
 
-// The checked builds' calls, of C linkage. The report of a call through the null variable of
-// that name: it says why the variable is null and ends the program with code 70.
-extern "C" [[noreturn]] void OpenGL_ReportNullCallOf(const char* name);
-// A function that makes that report when it is called, in place of the null variable.
-extern "C" void(APIENTRY* OpenGL_NullCallOf(const char* name))(void);
-// The error-checking build's: reads the GL's errors after the named call (not within glBegin and
-// glEnd), notes a primitive's start and end, and answers the program's own glGetError.
-extern "C" void OpenGL_CheckGLCall(const char* name);
-extern "C" void OpenGL_BeginGLPrimitive(void);
-extern "C" void OpenGL_EndGLPrimitive(void);
-extern "C" GLenum OpenGL_KeptGLError(GLenum(APIENTRY* getError)(void));
-
-#if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
-#define QUENDRILGL_CHECK_CALLS
-#endif
-
 #ifdef QUENDRILGL_CHECK_CALLS
-// Before the names' macros, which would change the names it refers to.
-#include "GLCheckedCalls.h"
 #define QUENDRILGL_NAME(name) OpenGL_##name
 #else
 #define QUENDRILGL_NAME(name) ::OpenGL::name

@@ -1,18 +1,11 @@
 #pragma once
 
-// NOTE: one message and nothing else for a C file, so nothing below adds errors of its own.
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // What the OpenGL implementation says of itself: the flags its version and extension texts set
 // and the colour layout of its pixel formats. Nothing here needs the Windows headers, so this
 // part also builds and is tested on other hosts (PropertyRules.h, the layer's own, reads the
 // texts).
 
 #include "GLRegistryFlags.h"
-
-namespace OpenGL {
 
 // The first context's flags, 41 of them: the versions below and the extensions of the two lists
 // further down, from the implementation queried last (the first context after a load, or
@@ -26,6 +19,11 @@ namespace OpenGL {
   X(GLUVersion_1_1)                                                                                \
   X(GLUVersion_1_2)
 
+// C declares the flags in CDeclarations.h (as OpenGL_GLVersion_1_2 and so on); the lists
+// serve both languages.
+#ifdef __cplusplus
+namespace OpenGL {
+
 // The kind of context that LoadGLFunctions found current, where the context reports it (its
 // profile from OpenGL 3.2, its flags from 3.0); all false otherwise and after an unload. These
 // belong to the registry's flags.
@@ -35,6 +33,8 @@ extern bool GLDebugContext;
 extern bool GLForwardCompatibleContext;
 extern bool GLRobustAccessContext;
 extern bool GLNoErrorContext;
+} // namespace OpenGL
+#endif // __cplusplus
 
 // The extensions among the first context's flags, in their query order; each flag bears the
 // extension's name.
@@ -78,12 +78,12 @@ extern bool GLNoErrorContext;
   X(GLU_EXT_object_space_tess)                                                                     \
   X(GLU_EXT_nurbs_tessellator)
 
+#ifdef __cplusplus
+namespace OpenGL {
 #define QUENDRILGL_DECLARE_EXTENSION_FLAG(Name) extern bool Name;
 QUENDRILGL_VERSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 QUENDRILGL_GL_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 QUENDRILGL_GLU_EXTENSION_FLAGS(QUENDRILGL_DECLARE_EXTENSION_FLAG)
 #undef QUENDRILGL_DECLARE_EXTENSION_FLAG
-
 } // namespace OpenGL
-
 #endif // __cplusplus

@@ -4,8 +4,10 @@
 // GL and WGL extensions it knows with their commands by name, whether each command's variable is
 // set now, and what the context current on the calling thread lists. Every query answers with
 // no library loaded and no context current, for any name and any index: an unknown name, a null
-// one or an index out of range gets 0, false or null, never a crash.
+// one or an index out of range gets 0, false or null, never a crash. C reaches them as
+// OpenGL_KnownGLVersionCount and so on (CInterface.h).
 
+#ifdef __cplusplus
 namespace OpenGL {
 
 // The GL versions the layer knows, 1.0 first and in order.
@@ -66,3 +68,4 @@ const char* CurrentGLExtensionNames(const char*& source, int& driverCount, int& 
 const char* CurrentWGLExtensionNames(const char*& source);
 
 } // namespace OpenGL
+#endif // __cplusplus

@@ -3,10 +3,6 @@
 // clang-format off
 #pragma once
 
-#ifndef __cplusplus
-#error "QuendrilGL's headers are C++ (C++17); compile this file as C++"
-#else
-
 // Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:
 // types and constants global as in GL/glext.h and GL/wglext.h, and one variable per
 // function in namespace OpenGL, null until LoadGLFunctions finds it.
@@ -57,6 +53,7 @@ typedef void (APIENTRY *PFNGLSHADERSOURCEPROC)(GLuint shader, const GLchar *cons
 typedef HGLRC (APIENTRY *PFNWGLCREATECONTEXTPROC)(HDC hDc);
 typedef HGLRC (APIENTRY *PFNWGLCREATECONTEXTATTRIBSARBPROC)(HDC hDC, HGLRC hShareContext, const int *attribList);
 
+#ifdef __cplusplus
 namespace OpenGL {
 
 extern PFNGLBINDBUFFERPROC glBindBuffer;
@@ -67,5 +64,4 @@ extern PFNGLSHADERSOURCEPROC glShaderSource;
 extern PFNWGLCREATECONTEXTATTRIBSARBPROC wglCreateContextAttribsARB;
 
 } // namespace OpenGL
-
 #endif // __cplusplus

@@ -1,0 +1,2 @@
+// The operations' C forms.
+bool OpenGL_LoadGLLibraries(void);

@@ -1,0 +1,2 @@
+// The layer's own variables that C reaches too.
+extern int LastPixelFormat;
