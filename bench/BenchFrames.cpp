@@ -1,6 +1,7 @@
 // Frames per second of the demonstration's frame through the binding layer, beside the same
 // frame linked straight to OpenGL32 and GLU32, the same frame built on the layer through
-// OpenGLProgram.h's names (with and without the check of calls) and a bare clear and swap, all
+// OpenGLProgram.h's names (without checks, with the check of calls and with the check of every
+// call's errors) and a bare clear and swap, all
 // on the demonstration's screen-sized window. The variants take turns within every round.
 //   BenchFrames.exe [--rounds N] [--frames N] [--results FILE] [--rounds-file FILE]
 
@@ -30,11 +31,15 @@ HGLRC DirectContext = nullptr;
 HGLRC ClearContext = nullptr;
 HGLRC ProgramContext = nullptr;
 HGLRC CheckedContext = nullptr;
+HGLRC ErrorCheckedContext = nullptr;
 
-const char* const VariantNames[] = {"frame through the layer", "frame linked directly",
-                                    "clear and swap", "frame through OpenGLProgram.h",
-                                    "frame through OpenGLProgram.h checked"};
-const int VariantCount = 5;
+const char* const VariantNames[] = {"frame through the layer",
+                                    "frame linked directly",
+                                    "clear and swap",
+                                    "frame through OpenGLProgram.h",
+                                    "frame through OpenGLProgram.h checked",
+                                    "frame through OpenGLProgram.h error-checked"};
+const int VariantCount = 6;
 
 void PumpMessages() {
   MSG message;
@@ -69,6 +74,14 @@ double TimeFrames(int variant, int frames) {
     start = Seconds();
     for (int frame = 0; frame < frames; ++frame) {
       RenderProgramFrameChecked(MainDC);
+    }
+    OpenGL::glFinish();
+  } else if (variant == 5) {
+    MakeProgramContextCurrentErrorChecked(MainDC, ErrorCheckedContext);
+    OpenGL::glFinish();
+    start = Seconds();
+    for (int frame = 0; frame < frames; ++frame) {
+      RenderProgramFrameErrorChecked(MainDC);
     }
     OpenGL::glFinish();
   } else {
@@ -129,13 +142,16 @@ int main(int argumentCount, char** arguments) {
   SetupDirectScene(ScreenWidth, ScreenHeight);
   ProgramContext = CreateProgramContext(MainDC);
   CheckedContext = CreateProgramContextChecked(MainDC);
-  if (!ProgramContext || !CheckedContext) {
+  ErrorCheckedContext = CreateProgramContextErrorChecked(MainDC);
+  if (!ProgramContext || !CheckedContext || !ErrorCheckedContext) {
     FailBenchmark("no rendering context could be created through OpenGLProgram.h");
   }
   MakeProgramContextCurrent(MainDC, ProgramContext);
   SetupProgramScene(ScreenWidth, ScreenHeight);
   MakeProgramContextCurrentChecked(MainDC, CheckedContext);
   SetupProgramSceneChecked(ScreenWidth, ScreenHeight);
+  MakeProgramContextCurrentErrorChecked(MainDC, ErrorCheckedContext);
+  SetupProgramSceneErrorChecked(ScreenWidth, ScreenHeight);
   ShowWindow(MainWindow, SW_SHOW);
   PumpMessages();
 
@@ -175,9 +191,12 @@ int main(int argumentCount, char** arguments) {
                VariantNames[1], directMedian);
   ReportFigure("frames", VariantNames[4], 0, "frames/s", Frames, framesPerSecond[4],
                VariantNames[3], Median(framesPerSecond[3]));
+  ReportFigure("frames", VariantNames[5], 0, "frames/s", Frames, framesPerSecond[5],
+               VariantNames[3], Median(framesPerSecond[3]));
   CloseReportFiles();
 
   MakeDirectContextCurrent(nullptr, nullptr);
+  DestroyProgramContextErrorChecked(ErrorCheckedContext);
   DestroyProgramContextChecked(CheckedContext);
   DestroyProgramContext(ProgramContext);
   DestroyDirectContext(ClearContext);

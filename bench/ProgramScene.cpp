@@ -1,11 +1,14 @@
-// Built twice: as it is, and with QUENDRILGL_CHECK_CALLS, whose functions bear "Checked".
+// Built three times: as it is, with QUENDRILGL_CHECK_CALLS, whose functions bear "Checked", and
+// with QUENDRILGL_CHECK_ERRORS, whose functions bear "ErrorChecked".
 #include "OpenGLProgram.h"
 
 #include "ModelMesh.h"
 #include "ProgramScene.h"
 #include "Rotation.h"
 
-#ifdef QUENDRILGL_CHECK_CALLS
+#if defined(QUENDRILGL_CHECK_ERRORS)
+#define PROGRAM_SCENE(name) name##ErrorChecked
+#elif defined(QUENDRILGL_CHECK_CALLS)
 #define PROGRAM_SCENE(name) name##Checked
 #else
 #define PROGRAM_SCENE(name) name

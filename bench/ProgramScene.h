@@ -1,8 +1,9 @@
 #pragma once
 
 // The demonstration's scene and frame once more, written as a program for OpenGL32 is written
-// and built on the layer through OpenGLProgram.h (ProgramScene.cpp): with its plain names, and
-// again with the check of calls switched on (the Checked forms). Each has a context of its own.
+// and built on the layer through OpenGLProgram.h (ProgramScene.cpp): with its plain names, again
+// with the check of calls switched on (the Checked forms) and with the check of every call's
+// errors (the ErrorChecked forms). Each has a context of its own.
 
 #include <windows.h>
 
@@ -17,3 +18,9 @@ void MakeProgramContextCurrentChecked(HDC dc, HGLRC context);
 void DestroyProgramContextChecked(HGLRC context);
 void SetupProgramSceneChecked(int width, int height);
 void RenderProgramFrameChecked(HDC dc);
+
+HGLRC CreateProgramContextErrorChecked(HDC dc);
+void MakeProgramContextCurrentErrorChecked(HDC dc, HGLRC context);
+void DestroyProgramContextErrorChecked(HGLRC context);
+void SetupProgramSceneErrorChecked(int width, int height);
+void RenderProgramFrameErrorChecked(HDC dc);

@@ -47,6 +47,10 @@ GLFailureCallback SetGLFailureCallback(GLFailureCallback callback) {
   return FailureCallback.exchange(callback);
 }
 
+GLFailureCallback Internal::CurrentFailureCallback() {
+  return FailureCallback.load();
+}
+
 Internal::OperationReport::OperationReport() : WritesBefore(RecordWrites) {
   ++OperationDepth;
 }

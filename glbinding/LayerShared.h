@@ -72,6 +72,12 @@ constexpr GLint ExtensionNameLimit = MostGLExtensionNames;
 // `return RecordGLFailure(...);`.
 bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code);
 void ClearGLFailure();
+// The program's failure callback now, or null; for what is not an operation's failure.
+GLFailureCallback CurrentFailureCallback();
+
+// True from an UnloadGLLibraries that freed a loaded pair until the next pair loads: the checked
+// build's report tells a call after the unload from one before any load.
+extern bool LibrariesUnloaded;
 
 // One in each public operation that writes the record, for the length of the operation: when
 // the outermost one ends with a failure recorded during it, the program's callback hears of it.

@@ -26,7 +26,12 @@ HMODULE GLULibraryHandle = nullptr;
 bool FirstContextPending = true;
 int LastPixelFormat = 0;
 
+bool Internal::LibrariesUnloaded = false;
+
 namespace {
+
+// Whether the pair loaded now was taken; a pair that is not is freed again at once.
+bool PairTaken = false;
 
 // Any handle but null: a 32-bit module may be mapped at or above 0x80000000, a 64-bit one
 // above 4 GiB.
@@ -186,6 +191,8 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
       ResolveCoreEntryPoints();
       loaded = PairProvidesAContext();
       if (loaded) {
+        LibrariesUnloaded = false;
+        PairTaken = true;
         ClearGLFailure();
       } else {
         RecordPairFailure(LibraryLacksFunctions, GLLibraryName, GLLibraryState(), GLULibraryName,
@@ -213,6 +220,8 @@ bool LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
 void UnloadGLLibraries() {
   const LibraryLock lock;
   DeleteLayerPalettes();
+  LibrariesUnloaded = LibrariesUnloaded || PairTaken;
+  PairTaken = false;
   if (IsLoaded(GLLibraryHandle)) {
     FreeLibrary(GLLibraryHandle);
   }

@@ -8,6 +8,8 @@ Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-a
                                                   for OpenGLProgram.h (and every name of the
                                                   layer, for OpenGL.h in C)
   glbinding/include/QuendrilGL/CDeclarations.h    every variable and flag as C declares it
+  glbinding/include/QuendrilGL/GLCheckedCalls.h   each name's call as a checked call, for the
+                                                  builds with QUENDRILGL_CHECK_CALLS
   glbinding/GLRegistry.cpp       the variables and the tables that LoadGLFunctions walks
   glbinding/GLRegistryFlags.cpp  the flags and the extension-name table the recording uses
   tests/RegistryHandTables.inc   the hand-written tables' names that the registry knows
@@ -528,6 +530,155 @@ def write_program_names(model):
     return "".join(out)
 
 
+# What the checked calls call, in the layer (glbinding/OpenGLProgram.cpp), of C linkage.
+CHECKED_DECLARATIONS = """\
+#if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
+#define QUENDRILGL_CHECK_CALLS
+#endif
+
+#ifdef __cplusplus
+#define QUENDRILGL_NO_RETURN [[noreturn]]
+extern "C" {
+#elif defined(__GNUC__)
+#define QUENDRILGL_NO_RETURN __attribute__((__noreturn__))
+#else
+#define QUENDRILGL_NO_RETURN
+#endif
+// The report of a call through the null variable of that name: it says why the variable is null
+// and ends the program with code 70.
+QUENDRILGL_NO_RETURN void OpenGL_ReportNullCallOf(const char* name);
+// A function that makes that report when it is called, in place of the null variable.
+void (APIENTRY* OpenGL_NullCallOf(const char* name))(void);
+// The error-checking build's: reads the GL's errors after the named call (not within glBegin
+// and glEnd), notes a primitive's start and end, and answers the program's own glGetError.
+void OpenGL_CheckGLCall(const char* name);
+void OpenGL_BeginGLPrimitive(void);
+void OpenGL_EndGLPrimitive(void);
+GLenum OpenGL_KeptGLError(GLenum (APIENTRY* getError)(void));
+#ifdef __cplusplus
+}
+#endif
+
+"""
+
+
+# The forms of a checked call. NOTE: a name reaches OpenGL_##name and #name only, never a
+# macro's plain argument, where the name's own macro would expand it again. The reporting
+# function is cast from void (APIENTRY*)(void), which GCC's -Wcast-function-type lets pass.
+CHECKED_FORMS = """\
+// For the checked builds (QUENDRILGL_CHECK_CALLS): each name's call, OpenGL_<name>(...) once
+// the name's macro has made it so, becomes a checked call. Only a call expands: the name alone,
+// tested, assigned or taken the address of, is the variable, as in the normal build. The name
+// is written unqualified, so that a program's own local of that name is the one called.
+// A null variable gives a function that reports the call when it is made, once the arguments
+// are evaluated, as the call would be: in f(g()) with both null, g's call is the one reported.
+#define QUENDRILGL_CHECKED_POINTER(variable, text) \\
+  (variable ? variable : (__typeof__(variable))OpenGL_NullCallOf(text))
+#define QUENDRILGL_CHECKED_CALL(name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#ifdef QUENDRILGL_CHECK_ERRORS
+// After each GL call its errors are read, except within glBegin and glEnd, where reading them is
+// itself an error: glEnd reads those of the whole block. The result of a call is kept.
+#define QUENDRILGL_CHECKED_VOID(name, ...) \\
+  ({ QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__); OpenGL_CheckGLCall(#name); })
+#define QUENDRILGL_CHECKED_VALUE(type, name, ...) \\
+  ({ type OpenGL_CallResult = QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__); \\
+     OpenGL_CheckGLCall(#name); OpenGL_CallResult; })
+#define QUENDRILGL_CHECKED_BEGIN(name, ...) \\
+  ({ QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__); OpenGL_BeginGLPrimitive(); })
+#define QUENDRILGL_CHECKED_END(name, ...) \\
+  ({ QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__); OpenGL_EndGLPrimitive(); })
+#define QUENDRILGL_CHECKED_GET_ERROR(name, ...) \\
+  OpenGL_KeptGLError(QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name))
+#else
+#define QUENDRILGL_CHECKED_VOID(name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#define QUENDRILGL_CHECKED_VALUE(type, name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#define QUENDRILGL_CHECKED_BEGIN(name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#define QUENDRILGL_CHECKED_END(name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#define QUENDRILGL_CHECKED_GET_ERROR(name, ...) \\
+  QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
+#endif
+
+"""
+
+
+def checked_is_gl(name):
+    """The calls whose GL errors the error-checking build reads: GL's own, not WGL's or GLU's."""
+    return name.startswith("gl") and not name.startswith("glu")
+
+
+def checked_call(model, name):
+    """The macro that makes a call of the name a checked one, in the form its result needs."""
+    if not checked_is_gl(name) or name not in model.commands:
+        return "#define OpenGL_%s(...) QUENDRILGL_CHECKED_CALL(%s, __VA_ARGS__)\n" % (name, name)
+    if name in ("glBegin", "glEnd", "glGetError"):
+        kind = {"glBegin": "BEGIN", "glEnd": "END", "glGetError": "GET_ERROR"}[name]
+        return "#define OpenGL_%s(...) QUENDRILGL_CHECKED_%s(%s, __VA_ARGS__)\n" % (
+            name, kind, name)
+    result = model.commands[name].result
+    if result == "void":
+        return "#define OpenGL_%s(...) QUENDRILGL_CHECKED_VOID(%s, __VA_ARGS__)\n" % (name, name)
+    return "#define OpenGL_%s(...) QUENDRILGL_CHECKED_VALUE(%s, %s, __VA_ARGS__)\n" % (
+        name, result, name)
+
+
+def checked_reference(name, remedy):
+    return "inline constexpr auto& OpenGL_%s = ::OpenGL::%s; // %s\n" % (name, name,
+                                                                     remedy % name)
+
+
+def program_name_sets(model):
+    """The names GLProgramNames.h maps for OpenGLProgram.h: always, under GL_GLEXT_PROTOTYPES and
+    under WGL_WGLEXT_PROTOTYPES (not those only OpenGL.h maps in C)."""
+    sets = {"always": [], "GL_GLEXT_PROTOTYPES": [], "WGL_WGLEXT_PROTOTYPES": []}
+    blocks = []
+    for line in write_program_names(model).splitlines():
+        switch = re.match(r"#if defined\((\w+)\)", line)
+        if line.startswith("#if"):
+            blocks.append(switch.group(1) if switch else "other")
+        elif line.startswith("#el"):
+            blocks[-1] = "other"
+        elif line.startswith("#endif"):
+            blocks.pop()
+        name = re.match(r"#define (\w+) QUENDRILGL_NAME\(\1\)$", line)
+        section = blocks[-1] if blocks else "always"
+        if name and section in sets:
+            sets[section].append(name.group(1))
+    return sets["always"], sets["GL_GLEXT_PROTOTYPES"], sets["WGL_WGLEXT_PROTOTYPES"]
+
+
+def write_checked_calls(model):
+    """GLCheckedCalls.h: for the checked builds, a function-like macro per name of the layer
+    (those GLProgramNames.h maps and every other variable, which C's OpenGL.h maps), and in C++
+    the reference OpenGL_<name> that each mapped name stands for."""
+    always, extension, wgl = program_name_sets(model)
+    mapped = always + extension + wgl
+    names = sorted(set(mapped) | set(model.hand.owners) | set(model.covered))
+    out = [model.note, "#pragma once\n\n", CHECKED_DECLARATIONS, CHECKED_FORMS,
+           "#ifdef __cplusplus\n"
+           "// In C++ OpenGL_<name> is the layer's variable itself. A program's own declaration\n"
+           "// of a mapped name meets the line below that declares it first.\n"]
+    out += [checked_reference(name, "%s is the layer's variable: drop the program's own "
+                                    "declaration of it") for name in always]
+    out.append("#ifdef GL_GLEXT_PROTOTYPES\n")
+    out += [checked_reference(name, "under GL_GLEXT_PROTOTYPES %s is the layer's variable: drop "
+                                    "the program's own declaration of it, or do not define "
+                                    "GL_GLEXT_PROTOTYPES and keep the program's own pointer")
+            for name in extension]
+    out.append("#endif\n#ifdef WGL_WGLEXT_PROTOTYPES\n")
+    out += [checked_reference(name, "under WGL_WGLEXT_PROTOTYPES %s is the layer's variable: "
+                                    "drop the program's own declaration of it, or do not define "
+                                    "WGL_WGLEXT_PROTOTYPES and keep the program's own pointer")
+            for name in wgl]
+    out.append("#endif\n#endif // __cplusplus\n\n")
+    out += [checked_call(model, name) for name in names]
+    return "".join(out)
+
+
 def symbol(name):
     return "QUENDRILGL_SYMBOL(\"%d%s\")" % (len(name), name)
 
@@ -573,6 +724,7 @@ WRITERS = {
     "glbinding/GLRegistry.cpp": write_registry_cpp,
     "tests/RegistryHandTables.inc": write_hand_inc,
     PUBLIC_HEADERS + "/CDeclarations.h": write_c_declarations,
+    PUBLIC_HEADERS + "/GLCheckedCalls.h": write_checked_calls,
 }
 
 

@@ -70,6 +70,7 @@ typedef enum GLFailureKind {
   NothingCurrent,
   SwapIntervalRefused,
   ExtensionListCut,
+  GLCallError,
 } GLFailureKind;
 
 typedef struct GLFailure {

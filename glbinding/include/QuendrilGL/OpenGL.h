@@ -281,6 +281,9 @@ enum GLFailureKind : unsigned {
   // the layer reads, or glGetStringi gave no name at an index within it, and only the names
   // before were read.
   ExtensionListCut,
+  // Not an operation's: in the error-checking build of OpenGLProgram.h (QUENDRILGL_CHECK_ERRORS)
+  // a GL call raised a GL error, which Code is; passed to the callback only, never recorded.
+  GLCallError,
 };
 
 // Why the calling thread's last failed operation of the layer failed: its kind, a text naming
@@ -320,6 +323,10 @@ GLFailureCallback SetGLFailureCallback(GLFailureCallback callback);
 #ifndef __cplusplus
 #include "CDeclarations.h"
 #include "CInterface.h"
+// The checked builds, in C through this header too (OpenGLProgram.h).
+#if defined(QUENDRILGL_CHECK_CALLS) || defined(QUENDRILGL_CHECK_ERRORS)
+#include "GLCheckedCalls.h"
+#endif
 
 // The one place where a name becomes its C name; OpenGLProgram.h maps its names through it too.
 #define QUENDRILGL_NAME(name) OpenGL_##name

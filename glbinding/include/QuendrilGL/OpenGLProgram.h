@@ -23,15 +23,25 @@
 // NOTE: every variable is null until LoadGLLibraries (or, past OpenGL 1.1, LoadGLFunctions)
 // fills it, so a GL call before the load jumps to address 0 and the program crashes without a
 // word. Define QUENDRILGL_CHECK_CALLS before this header (best for the whole program, on the
-// compiler's command line) to find such a call: each use of a name then checks its variable,
-// and a call through a null one writes "QuendrilGL: glClear was called before it was loaded"
-// to standard error (in a message box when there is none) and ends the program with exit code
-// 70. Without it the names are the variables themselves, with no check and no cost.
+// compiler's command line) to find such a call: a call through a null variable then says why it
+// is null (called before the load, after the unload, not offered by the current context, or not
+// yet made ready for it by LoadGLFunctions) on standard error (in a message box when there is
+// none) and ends the program with exit code 70. Only calls are checked: the names tested,
+// assigned or taken the address of answer as in the normal build. QUENDRILGL_CHECK_ERRORS (which
+// implies QUENDRILGL_CHECK_CALLS) also reads glGetError after each GL call and reports the first
+// error, naming the call; the program goes on, and its own glGetError still answers the errors
+// the check took. Without them the names are the variables themselves, with no check and no
+// cost.
 
 // OpenGL.h then leaves the names to this header (in C it would make every name of the layer a
 // macro).
 #define QUENDRILGL_PROGRAM
 #include "OpenGL.h"
+
+#if defined(QUENDRILGL_CHECK_CALLS) || defined(QUENDRILGL_CHECK_ERRORS)
+// Before the names' macros, which would change the names it refers to.
+#include "GLCheckedCalls.h"
+#endif
 
 #ifndef __cplusplus
 // C: the same names as macros for the C names of the layer's variables (QUENDRILGL_NAME, of
@@ -50,32 +60,13 @@ namespace OpenGL {
 // when no library is loaded or the GLU library lacks it.
 const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode);
 
+} // namespace OpenGL
+
 #ifdef QUENDRILGL_CHECK_CALLS
-template <auto* Variable>
-inline const char* NullCallName = nullptr;
-
-template <auto* Variable, typename Result, typename... Parameters>
-Result APIENTRY NullCall(Parameters...) {
-  ReportNullCall(NullCallName<Variable>);
-}
-
-// The variable's function, or one of the same type that reports the name when it is called.
-template <auto* Variable, typename Result, typename... Parameters>
-auto CheckedEntryPoint(Result(APIENTRY* function)(Parameters...), const char* name)
-    -> Result(APIENTRY*)(Parameters...) {
-  if (function) {
-    return function;
-  }
-  NullCallName<Variable> = name;
-  return NullCall<Variable, Result, Parameters...>;
-}
-
-#define QUENDRILGL_NAME(name) (::OpenGL::CheckedEntryPoint<&::OpenGL::name>(::OpenGL::name, #name))
+#define QUENDRILGL_NAME(name) OpenGL_##name
 #else
 #define QUENDRILGL_NAME(name) ::OpenGL::name
 #endif
-
-} // namespace OpenGL
 
 #include "GLProgramNames.h"
 

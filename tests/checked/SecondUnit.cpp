@@ -1,0 +1,2 @@
+// The second unit compiled as C++.
+#include "SecondUnit.c"
