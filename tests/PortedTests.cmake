@@ -44,7 +44,8 @@ set(ported_cases "Gears\;Gears" "BitmapFonts\;BitmapFonts" "Quadrics\;Quadrics"
                  "GearsChecked\;Gears\;QUENDRILGL_CHECK_CALLS"
                  "QuadricsChecked\;Quadrics\;QUENDRILGL_CHECK_CALLS"
                  "TwoWindows\;TwoWindows" "SharedTextures\;SharedTextures"
-                 "CoreContext\;CoreContext")
+                 "CoreContext\;CoreContext"
+                 "SharedTexturesChecked\;SharedTextures\;QUENDRILGL_CHECK_CALLS")
 foreach(case IN LISTS ported_cases)
   list(GET case 0 name)
   list(GET case 1 source)
