@@ -6,8 +6,9 @@
 // Defined below under its C name, not the program's macro for it.
 #undef gluErrorUnicodeStringEXT
 
-// Each definition names its declaration in namespace OpenGL, so a definition that does not
-// match it does not compile.
+// An answer the C++ operation writes back starts as the caller's own, so that what it leaves
+// alone stays as it was. Each definition names its declaration in namespace OpenGL, so a definition
+// that does not match it does not compile.
 using OpenGL::ContextOption;
 using OpenGL::GLContextRequest;
 using OpenGL::GLFailure;
@@ -77,7 +78,7 @@ bool OpenGL::OpenGL_SetSwapInterval(int interval) {
 }
 
 bool OpenGL::OpenGL_SwapInterval(int* interval) {
-  int answer = 0;
+  int answer = interval ? *interval : 0;
   const bool known = SwapInterval(answer);
   if (interval) {
     *interval = answer;
@@ -98,8 +99,8 @@ unsigned OpenGL::OpenGL_KnownGLVersionCount(void) {
 }
 
 bool OpenGL::OpenGL_KnownGLVersion(unsigned version, int* major, int* minor) {
-  int majorAnswer = 0;
-  int minorAnswer = 0;
+  int majorAnswer = major ? *major : 0;
+  int minorAnswer = minor ? *minor : 0;
   const bool known = KnownGLVersion(version, majorAnswer, minorAnswer);
   if (major) {
     *major = majorAnswer;
@@ -155,8 +156,8 @@ bool OpenGL::OpenGL_GLCommandSet(const char* command) {
 }
 
 bool OpenGL::OpenGL_CurrentGLVersion(int* major, int* minor) {
-  int majorAnswer = 0;
-  int minorAnswer = 0;
+  int majorAnswer = major ? *major : 0;
+  int minorAnswer = minor ? *minor : 0;
   const bool known = CurrentGLVersion(majorAnswer, minorAnswer);
   if (major) {
     *major = majorAnswer;
@@ -173,9 +174,9 @@ bool OpenGL::OpenGL_CurrentContextListsExtension(const char* name) {
 
 const char* OpenGL::OpenGL_CurrentGLExtensionNames(const char** source, int* driverCount,
                                                    int* missingAt) {
-  const char* sourceAnswer = nullptr;
-  int driverCountAnswer = -1;
-  int missingAtAnswer = -1;
+  const char* sourceAnswer = source ? *source : nullptr;
+  int driverCountAnswer = driverCount ? *driverCount : 0;
+  int missingAtAnswer = missingAt ? *missingAt : 0;
   const char* names = CurrentGLExtensionNames(sourceAnswer, driverCountAnswer, missingAtAnswer);
   if (source) {
     *source = sourceAnswer;
@@ -190,7 +191,7 @@ const char* OpenGL::OpenGL_CurrentGLExtensionNames(const char** source, int* dri
 }
 
 const char* OpenGL::OpenGL_CurrentWGLExtensionNames(const char** source) {
-  const char* sourceAnswer = nullptr;
+  const char* sourceAnswer = source ? *source : nullptr;
   const char* names = CurrentWGLExtensionNames(sourceAnswer);
   if (source) {
     *source = sourceAnswer;

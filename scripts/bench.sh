@@ -5,7 +5,8 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
 usage: scripts/bench.sh [i686|x86_64|i686-clang|x86_64-clang ...]   (default: i686 x86_64)
 
 Builds and runs the benchmarks under Wine, for each target: the frame beside its directly linked
-twin, loading, the properties query and recording, LoadGLFunctions and the registry's recording.
+twin, loading, the properties query and recording, LoadGLFunctions and the registry's recording,
+and one GL call from C and from C++ through the layer beside the same call linked to opengl32.
 Writes bench-results.csv, bench-rounds.csv and bench-chart.png into build/<target>/bench/; then
 the compile time of OpenGL.h (scripts/bench-compile.sh).
 Settings: ROUNDS (7), FRAMES per round and variant (1000), COMPILE_ROUNDS (9).
@@ -31,7 +32,7 @@ frames=${FRAMES:-1000}
 for target in "${targets[@]}"; do
   cmake --preset "$target" >/dev/null
   cmake --build --preset "$target" -j "$(nproc)" --target BenchFrames BenchBinding \
-    BenchRegistry
+    BenchRegistry BenchCalls
 done
 
 . "$ROOT/scripts/wine-session.sh"
@@ -49,6 +50,8 @@ for target in "${targets[@]}"; do
   (cd "$dir" && wine ./BenchBinding.exe --rounds "$rounds" \
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   (cd "$dir" && wine ./BenchRegistry.exe --rounds "$rounds" \
+    --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
+  (cd "$dir" && wine ./BenchCalls.exe --rounds "$rounds" \
     --results bench-results.csv --rounds-file bench-rounds.csv </dev/null)
   gnuplot -e "dir='$dir'; target='$target'" "$ROOT/bench/Chart.gp"
   echo

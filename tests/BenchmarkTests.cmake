@@ -7,3 +7,4 @@ quendril_add_test(Benchmark.Frames
 quendril_add_test(Benchmark.Binding
   COMMAND BenchBinding --rounds 1 --loads 1 --queries 1 --repeats 1)
 quendril_add_test(Benchmark.Registry COMMAND BenchRegistry --rounds 1 --loads 1 --repeats 1)
+quendril_add_test(Benchmark.Calls COMMAND BenchCalls --rounds 1 --calls 1)

@@ -5,7 +5,8 @@ quendril_test(
           BindingTestContexts.cpp BindingTestProperties.cpp BindingTestExtensionScan.cpp
           BindingTestHeaderOrder.cpp BindingTestLookUp.cpp BindingTestRegistry.cpp
           BindingTestThreads.cpp BindingTestContextRequests.cpp BindingTestProgramNames.cpp
-          BindingTestActivation.cpp BindingTestRegistryView.cpp
+          BindingTestActivation.cpp BindingTestRegistryView.cpp BindingTestCInterface.cpp
+          c/CInterfaceC.c c/CInterfaceCxx.cpp
   LIBRARIES QuendrilGL::OpenGL PerNameScan gdi32 user32)
 target_compile_definitions(BindingTest PRIVATE FIXTURE_ROOT="${binding_fixture_root}")
 add_dependencies(BindingTest BindingFixtures)

@@ -10,6 +10,7 @@ Each case is compiled by each compiler given, with -Wall -Wextra -Werror.
 """
 
 import argparse
+import concurrent.futures
 import glob
 import os
 import re
@@ -87,31 +88,38 @@ def cases(include):
     return table
 
 
+def check(command, case, source, include):
+    """None when the case compiles, or stops with its error, as the table says; else why not."""
+    name, standard, text, error, stage = case
+    with open(source, "w", encoding="utf-8") as stream:
+        stream.write(text)
+    answer = subprocess.run(command + ["-x", "c", "-std=" + standard, "-Wall", "-Wextra",
+                                       "-Werror", stage, "-o", os.devnull, "-I" + include, source],
+                            capture_output=True, text=True, check=False)
+    output = answer.stdout + answer.stderr
+    if error is None and answer.returncode != 0:
+        return "%s: %s does not compile:\n%s" % (command[0], name, output)
+    if error is not None and (answer.returncode == 0 or
+                              not re.search(r"error:.*" + error, output)):
+        return "%s: %s should stop with an error about %s (exit %d):\n%s" % (
+            command[0], name, error, answer.returncode, output)
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--include", required=True)
     parser.add_argument("--compiler", action="append", required=True)
     arguments = parser.parse_args()
-    failures = []
     table = cases(arguments.include)
     with tempfile.TemporaryDirectory() as folder:
-        source = os.path.join(folder, "program.c")
-        for compiler in arguments.compiler:
-            command = shlex.split(compiler)
-            for name, standard, text, error, stage in table:
-                with open(source, "w", encoding="utf-8") as stream:
-                    stream.write(text)
-                answer = subprocess.run(command + [
-                    "-x", "c", "-std=" + standard, "-Wall", "-Wextra", "-Werror",
-                    stage, "-o", os.devnull, "-I" + arguments.include, source],
-                                        capture_output=True, text=True, check=False)
-                output = answer.stdout + answer.stderr
-                if error is None and answer.returncode != 0:
-                    failures.append("%s: %s does not compile:\n%s" % (command[0], name, output))
-                elif error is not None and (answer.returncode == 0 or not re.search(
-                        r"error:.*" + error, output)):
-                    failures.append("%s: %s should stop with an error about %s (exit %d):\n%s" %
-                                    (command[0], name, error, answer.returncode, output))
+        runs = [(shlex.split(compiler), case, os.path.join(folder, "case%d.c" % number))
+                for number, (compiler, case) in enumerate(
+                    (compiler, case) for compiler in arguments.compiler for case in table)]
+        # Four at a time: the other builds of the machine share its cores.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            failures = [failure for failure in pool.map(lambda run: check(*run, arguments.include),
+                                                        runs) if failure]
     for failure in failures:
         print("FAILED: " + failure)
     print("%d of %d cases as expected with %d compilers" %

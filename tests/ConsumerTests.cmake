@@ -33,6 +33,10 @@ if(QUENDRILGL_INSTALL)
   quendril_add_test(Consumer.Info
     COMMAND ${consumer_driver} -DSTEP=Info ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
+  # A C program on the package.
+  quendril_add_test(Consumer.C
+    COMMAND ${consumer_driver} -DSTEP=C ${consumer_script}
+    PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)
   quendril_add_test(Consumer.OtherMajorRefused
     COMMAND ${consumer_driver} -DSTEP=OtherMajor ${consumer_script}
     PROPERTIES FIXTURES_REQUIRED QuendrilGLPackage TIMEOUT 300)

@@ -6,6 +6,7 @@
 #include "ModelMesh.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
+#include "c/CInterfaceCases.h"
 
 #include <gtest/gtest.h>
 
@@ -903,6 +904,56 @@ TEST(RealFailures, EachFailingPathSaysItsCauseAndTellsTheCallbackOnce) {
     PathWindows.clear();
     UnloadGLLibraries();
   }
+}
+
+} // namespace
+
+namespace {
+
+// Every operation from C answers as from C++ on the real libraries: the sequence of
+// tests/c/CInterfaceSequence.inc, each time on two new windows, since a window's pixel format is
+// set once.
+TEST(RealFromC, EveryOperationAnswersFromCAsFromCxx) {
+  UnloadGLLibraries();
+  std::string logs[2];
+  for (int language = 0; language < 2; ++language) {
+    const HWND window = CreateTestWindow(64, 64);
+    const HWND kindWindow = CreateTestWindow(64, 64);
+    ASSERT_NE(nullptr, window);
+    ASSERT_NE(nullptr, kindWindow);
+    PumpMessages();
+    const HDC dc = GetDC(window);
+    const HDC kindDC = GetDC(kindWindow);
+    static char log[32768];
+    log[0] = 0;
+    (language == 0 ? RunSequenceFromC : RunSequenceFromCxx)(dc, kindDC, log, sizeof log);
+    logs[language] = log;
+    ReleaseDC(kindWindow, kindDC);
+    ReleaseDC(window, dc);
+    DestroyWindow(kindWindow);
+    DestroyWindow(window);
+  }
+  std::vector<std::string> lines[2];
+  for (int language = 0; language < 2; ++language) {
+    std::istringstream stream(logs[language]);
+    for (std::string line; std::getline(stream, line);) {
+      lines[language].push_back(line);
+    }
+  }
+  ASSERT_EQ(lines[1].size(), lines[0].size()) << logs[0];
+  for (size_t line = 0; line < lines[0].size(); ++line) {
+    EXPECT_EQ(lines[1][line], lines[0][line]);
+  }
+  for (const char* answer :
+       {"LoadGLLibraries: 1", "CreateGLContext: 1", "pixel: 0 0 255 255, error 0",
+        "CreateGLContextFor: 1", "CurrentContextListsExtension: 1", "LoadGLLibraryPair: 0",
+        "heard 2: failure 3", "SetGLFailureCallback: 1"}) {
+    EXPECT_NE(std::string::npos, logs[0].find(answer)) << answer << " in\n" << logs[0];
+  }
+  EXPECT_NE(std::string::npos, logs[0].find("core context: GLVersion_1_1 1, GLVersion_3_3 1"))
+      << logs[0];
+  EXPECT_NE(std::string::npos, logs[0].find("GLCoreProfile 1, GLCompatibilityProfile 0"))
+      << logs[0];
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # The system's own OpenGL32.DLL and GLU32.DLL on the virtual display.
-quendril_test(RealOpenGLTest SOURCES RealOpenGLTest.cpp LIBRARIES demo)
+quendril_test(RealOpenGLTest SOURCES RealOpenGLTest.cpp c/CInterfaceC.c c/CInterfaceCxx.cpp
+              LIBRARIES demo)
 quendril_add_test(RealOpenGL COMMAND RealOpenGLTest --gtest_filter=-RealFailures.*
                   PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
 # Each failing path makes contexts of its own: a process of its own, with a limit of its own.

@@ -11,6 +11,8 @@
 #              import MinGW's runtime DLLs, which the other steps' programs must not
 #   Info       the information program built from a copy of its source against the package
 #              alone, and run
+#   C          a C program (tests/consumer/C) found against that package, built and run as
+#              Installed; it must also read back what it drew
 # Run with cmake -P; the build's generator, toolchain file, compilers and flags come in as -D.
 cmake_policy(VERSION 3.21)
 
@@ -69,6 +71,7 @@ function(Build build)
 endfunction()
 
 function(BuildAndRun build)
+  set(expected ${ARGN})
   Build(${build})
   string(REGEX MATCHALL "${runtime_dlls}" needed "${imports}")
   if(needed)
@@ -88,6 +91,11 @@ function(BuildAndRun build)
   if(NOT text MATCHES "GLVersion_1_1: yes" OR NOT text MATCHES "GL_VERSION: [0-9]+\\.[0-9]+")
     message(FATAL_ERROR "The consumer printed no OpenGL 1.1 flag or no GL version")
   endif()
+  foreach(line IN LISTS expected)
+    if(NOT text MATCHES "${line}")
+      message(FATAL_ERROR "The consumer did not print ${line}")
+    endif()
+  endforeach()
 endfunction()
 
 if(STEP STREQUAL "Install")
@@ -105,7 +113,8 @@ if(STEP STREQUAL "Install")
                         include/QuendrilGL/OpenGL.h include/QuendrilGL/GLDefinitions.h
                         include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h
                         include/QuendrilGL/GLRegistry.h include/QuendrilGL/GLRegistryFlags.h
-                        include/QuendrilGL/RegistryView.h
+                        include/QuendrilGL/RegistryView.h include/QuendrilGL/CInterface.h
+                        include/QuendrilGL/CDeclarations.h include/QuendrilGL/GLProgramNames.h
                         lib/cmake/QuendrilGL/toolchains/x86_64-w64-mingw32.cmake
                         lib/cmake/QuendrilGL/toolchains/i686-w64-mingw32-clang.cmake
                         lib/cmake/QuendrilGL/toolchains/clang-mingw-w64.cmake)
@@ -141,6 +150,15 @@ elseif(STEP STREQUAL "Installed")
     message(FATAL_ERROR "Not the package just installed was found: ${found}")
   endif()
   BuildAndRun(${WORK}/installed)
+
+elseif(STEP STREQUAL "C")
+  get_filename_component(toolchain_name "${TOOLCHAIN_FILE}" NAME)
+  set(TOOLCHAIN_FILE ${package}/lib/cmake/QuendrilGL/toolchains/${toolchain_name})
+  Configure(${SOURCE_DIR}/tests/consumer/C ${WORK}/c -DCMAKE_PREFIX_PATH=${package})
+  if(NOT configured EQUAL 0)
+    message(FATAL_ERROR "The C consumer did not configure against the package:\n${output}")
+  endif()
+  BuildAndRun(${WORK}/c "pixel: 0 0 255 255")
 
 elseif(STEP STREQUAL "Embedded")
   Configure(${SOURCE_DIR}/tests/consumer ${WORK}/embedded
