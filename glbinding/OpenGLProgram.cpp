@@ -178,9 +178,9 @@ std::string NullCallReason(const char* name) {
     return " was called, but the GL library loaded does not export it";
   }
   if (!wglGetCurrentContext || !wglGetCurrentContext()) {
-    return " was called before it was loaded for a context: with no context current the GL "
-           "library's exports are all there is; make a context current and call "
-           "OpenGL::LoadGLFunctions()";
+    return " was called before it was loaded for a context: with no context current only the "
+           "GL library's exports are loaded; make a context current (OpenGL::ActivateGLContext) "
+           "and call OpenGL::LoadGLFunctions()";
   }
   return ContextReason(name, row);
 }

@@ -532,6 +532,11 @@ def write_program_names(model):
 
 # What the checked calls call, in the layer (glbinding/OpenGLProgram.cpp), of C linkage.
 CHECKED_DECLARATIONS = """\
+// Included alone, it comes after OpenGL.h.
+#ifndef QUENDRILGL_GL11_ENTRY_POINTS
+#include "OpenGL.h"
+#endif
+
 #if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
 #define QUENDRILGL_CHECK_CALLS
 #endif

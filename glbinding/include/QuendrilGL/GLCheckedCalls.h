@@ -3,6 +3,11 @@
 // clang-format off
 #pragma once
 
+// Included alone, it comes after OpenGL.h.
+#ifndef QUENDRILGL_GL11_ENTRY_POINTS
+#include "OpenGL.h"
+#endif
+
 #if defined(QUENDRILGL_CHECK_ERRORS) && !defined(QUENDRILGL_CHECK_CALLS)
 #define QUENDRILGL_CHECK_CALLS
 #endif
