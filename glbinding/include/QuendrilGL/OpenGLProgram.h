@@ -4,7 +4,8 @@
 // GL/wglext.h: include this header in their place (before or after <windows.h>), add
 // OpenGL::LoadGLLibraries() before the first GL or WGL call, and, for anything past OpenGL 1.1,
 // OpenGL::LoadGLFunctions() once the program's context is current. The rest of the code
-// compiles unchanged and nothing is linked but the layer.
+// compiles unchanged and nothing is linked but the layer. A C program does the same, with
+// OpenGL_LoadGLLibraries() and OpenGL_LoadGLFunctions() (OpenGL.h's C names).
 //
 // What it does: every function that GL/gl.h and GL/glu.h declare, and each WGL function of
 // <windows.h> (wglCreateContext, wglMakeCurrent, SetPixelFormat and the other names that
