@@ -25,7 +25,9 @@ plot rows('bench-rounds.csv', 'frames', 'frame through the layer') using 6:7 \
      rows('bench-rounds.csv', 'frames', 'frame through OpenGLProgram.h') using 6:7 \
        with linespoints lw 2 pt 11 title 'frame through OpenGLProgram.h', \
      rows('bench-rounds.csv', 'frames', 'frame through OpenGLProgram.h checked') using 6:7 \
-       with linespoints lw 2 pt 13 title 'frame through OpenGLProgram.h checked'
+       with linespoints lw 2 pt 13 title 'frame through OpenGLProgram.h checked', \
+     rows('bench-rounds.csv', 'frames', 'frame through OpenGLProgram.h error-checked') using 6:7 \
+       with linespoints lw 2 pt 15 title 'frame through OpenGLProgram.h error-checked'
 
 set title 'Recording of the extension flags: median time per text'
 set xlabel 'extension text (KB)'

@@ -77,7 +77,8 @@ void WriteSharedFromC(int variable, intptr_t value);
   X(ActivationFailed)                                                                              \
   X(NothingCurrent)                                                                                \
   X(SwapIntervalRefused)                                                                           \
-  X(ExtensionListCut)
+  X(ExtensionListCut)                                                                              \
+  X(GLCallError)
 
 // The C forms with null for each pointer: a context of the default request, and each answer's
 // truth as a bit (KnownGLVersion of 1.0, SwapInterval, CurrentGLVersion, CurrentGLExtensionNames
