@@ -284,28 +284,45 @@ const wchar_t* APIENTRY gluErrorUnicodeStringEXT(GLenum errorCode) {
 
 using namespace OpenGL;
 
-extern "C" void OpenGL_ReportNullCallOf(const char* name) {
+namespace {
+
+// The name of the null variable whose call is under way on this thread, and whether a C unit
+// made it: the report names the layer's operations as that program writes them.
+thread_local const char* NullCallName = nullptr;
+thread_local bool NullCallInC = false;
+
+[[noreturn]] void ReportNullCallIn(const char* name, bool inC) {
   const char* shown = name && *name ? name : "a function";
-  WriteToStandardError("QuendrilGL: " + std::string(shown) +
-                           (name && *name ? NullCallReason(name) : std::string(" was called")) +
-                           "\n",
-                       true);
+  std::string reason = name && *name ? NullCallReason(name) : std::string(" was called");
+  if (inC) {
+    for (std::size_t at = reason.find("OpenGL::"); at != std::string::npos;
+         at = reason.find("OpenGL::", at)) {
+      reason.replace(at, 8, "OpenGL_");
+    }
+  }
+  WriteToStandardError("QuendrilGL: " + std::string(shown) + reason + "\n", true);
   ExitProcess(70);
 }
 
-namespace {
-
-// The name of the null variable whose call is under way on this thread.
-thread_local const char* NullCallName = nullptr;
-
 void APIENTRY NullCall() {
-  OpenGL_ReportNullCallOf(NullCallName);
+  ReportNullCallIn(NullCallName, NullCallInC);
 }
 
 } // namespace
 
+extern "C" void OpenGL_ReportNullCallOf(const char* name) {
+  ReportNullCallIn(name, false);
+}
+
 extern "C" void(APIENTRY* OpenGL_NullCallOf(const char* name))(void) {
   NullCallName = name;
+  NullCallInC = false;
+  return NullCall;
+}
+
+extern "C" void(APIENTRY* OpenGL_NullCallInCOf(const char* name))(void) {
+  NullCallName = name;
+  NullCallInC = true;
   return NullCall;
 }
 

@@ -124,10 +124,24 @@ def run(options, folder, program, case, environment):
                 err.read().decode("latin-1").replace("\r\n", "\n"))
 
 
+def in_c(answer):
+    """A C program's report names the layer's operations as C writes them."""
+    if answer is None or answer[2] is None:
+        return answer
+    return (answer[0], answer[1], answer[2].replace("OpenGL::", "OpenGL_"))
+
+
 def expectation(answers, build):
-    """A C build answers as the C++ one where the case names no C build; the errors build as the
-    checked one where it is not named; C's checked build through OpenGL.h as the checked one."""
+    """A C build answers as the C++ one where the case names no C build, its reports naming the
+    operations in C; the errors build as the checked one where it is not named; C's checked
+    build through OpenGL.h as the checked one."""
     build = build.replace("every-name-", "")
+    if build.startswith("c-") and build not in answers:
+        return in_c(cxx_expectation(answers, build))
+    return cxx_expectation(answers, build)
+
+
+def cxx_expectation(answers, build):
     checked = build.replace("errors", "checked")
     if build in answers:
         return answers[build]

@@ -23,8 +23,10 @@ extern "C" {
 // The report of a call through the null variable of that name: it says why the variable is null
 // and ends the program with code 70.
 QUENDRILGL_NO_RETURN void OpenGL_ReportNullCallOf(const char* name);
-// A function that makes that report when it is called, in place of the null variable.
+// A function that makes that report when it is called, in place of the null variable; the
+// second names the layer's operations as C writes them (OpenGL_LoadGLLibraries).
 void (APIENTRY* OpenGL_NullCallOf(const char* name))(void);
+void (APIENTRY* OpenGL_NullCallInCOf(const char* name))(void);
 // The error-checking build's: reads the GL's errors after the named call (not within glBegin
 // and glEnd), notes a primitive's start and end, and answers the program's own glGetError.
 void OpenGL_CheckGLCall(const char* name);
@@ -41,8 +43,13 @@ GLenum OpenGL_KeptGLError(GLenum (APIENTRY* getError)(void));
 // is written unqualified, so that a program's own local of that name is the one called.
 // A null variable gives a function that reports the call when it is made, once the arguments
 // are evaluated, as the call would be: in f(g()) with both null, g's call is the one reported.
+#ifdef __cplusplus
+#define QUENDRILGL_NULL_CALL_OF OpenGL_NullCallOf
+#else
+#define QUENDRILGL_NULL_CALL_OF OpenGL_NullCallInCOf
+#endif
 #define QUENDRILGL_CHECKED_POINTER(variable, text) \
-  (variable ? variable : (__typeof__(variable))OpenGL_NullCallOf(text))
+  (variable ? variable : (__typeof__(variable))QUENDRILGL_NULL_CALL_OF(text))
 #define QUENDRILGL_CHECKED_CALL(name, ...) \
   QUENDRILGL_CHECKED_POINTER(OpenGL_##name, #name)(__VA_ARGS__)
 #ifdef QUENDRILGL_CHECK_ERRORS
