@@ -47,48 +47,33 @@ bool VariableSet(const void* variable) {
   return *static_cast<void* const*>(variable) != nullptr;
 }
 
+// The current context's GL_CONTEXT_PROFILE_MASK, where its version has one; else 0.
+GLint ProfileMask(int major, int minor) {
+  GLint mask = 0;
+  if (major * 10 + minor >= 32 && glGetIntegerv) {
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
+  }
+  return mask;
+}
+
 // "OpenGL 4.5, core profile", as the current context answers.
 std::string ContextDescription(int major, int minor) {
   std::string text = "OpenGL " + std::to_string(major) + "." + std::to_string(minor);
-  if (major * 10 + minor >= 32 && glGetIntegerv) {
-    GLint mask = 0;
-    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
-    if (mask & GL_CONTEXT_CORE_PROFILE_BIT) {
-      text += ", core profile";
-    } else if (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) {
-      text += ", compatibility profile";
-    }
+  const GLint mask = ProfileMask(major, minor);
+  if (mask & GL_CONTEXT_CORE_PROFILE_BIT) {
+    text += ", core profile";
+  } else if (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) {
+    text += ", compatibility profile";
   }
   return text;
 }
 
-bool CoreContext(int major, int minor) {
-  if (major * 10 + minor < 32 || !glGetIntegerv) {
-    return false;
-  }
-  GLint mask = 0;
-  glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
-  return (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
-}
-
-bool ListNames(unsigned count, const char* (*nameAt)(unsigned, unsigned), unsigned list,
-               const char* command) {
+// Whether a list of the registry's view (count names, the one at each index given by nameAt)
+// names the command.
+template <typename NameAt>
+bool ListNames(unsigned count, NameAt nameAt, const char* command) {
   for (unsigned at = 0; at < count; ++at) {
-    if (strcmp(nameAt(list, at), command) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-const char* VersionCommandAt(unsigned version, unsigned at) {
-  return GLVersionCommandName(version, at);
-}
-
-bool ExtensionBrings(const char* extension, const char* command) {
-  const unsigned count = ExtensionCommandCount(extension);
-  for (unsigned at = 0; at < count; ++at) {
-    if (strcmp(ExtensionCommandName(extension, at), command) == 0) {
+    if (strcmp(nameAt(at), command) == 0) {
       return true;
     }
   }
@@ -102,7 +87,7 @@ std::string ContextReason(const char* name, unsigned row) {
   int minor = 0;
   CurrentGLVersion(major, minor);
   const int context = major * 10 + minor;
-  const bool core = CoreContext(major, minor);
+  const bool core = (ProfileMask(major, minor) & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
   const int removal = RegistryCommands[row].CoreRemoval;
   const bool removed = core && removal != 0 && context >= removal;
   bool offered = false;
@@ -111,7 +96,10 @@ std::string ContextReason(const char* name, unsigned row) {
     int versionMajor = 0;
     int versionMinor = 0;
     KnownGLVersion(version, versionMajor, versionMinor);
-    if (ListNames(GLVersionCommandCount(version), VersionCommandAt, version, name)) {
+    const auto versionCommand = [version](unsigned at) {
+      return GLVersionCommandName(version, at);
+    };
+    if (ListNames(GLVersionCommandCount(version), versionCommand, name)) {
       offered = offered || (versionMajor * 10 + versionMinor <= context && !removed);
       bringers = "OpenGL " + std::to_string(versionMajor) + "." + std::to_string(versionMinor);
       break;
@@ -123,7 +111,10 @@ std::string ContextReason(const char* name, unsigned row) {
   for (unsigned index = 0; index < glCount + KnownWGLExtensionCount(); ++index) {
     const char* extension =
         index < glCount ? KnownGLExtensionName(index) : KnownWGLExtensionName(index - glCount);
-    if (!ExtensionBrings(extension, name)) {
+    const auto extensionCommand = [extension](unsigned at) {
+      return ExtensionCommandName(extension, at);
+    };
+    if (!ListNames(ExtensionCommandCount(extension), extensionCommand, name)) {
       continue;
     }
     offered = offered || CurrentContextListsExtension(extension);
