@@ -35,7 +35,10 @@ start_virtual_display() {
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
     number=$((number + 1))
   done
-  Xvfb ":$number" -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp </dev/null >/dev/null 2>&1 &
+  # NOTE: -noreset: without it the server resets whenever its last client leaves, and a program
+  # that connects during the reset loses its connection (Xlib then ends it with status 1).
+  Xvfb ":$number" -screen 0 "${SCREEN_SIZE:-1280x1024x24}" -nolisten tcp -noreset \
+    </dev/null >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$number"
   for _ in $(seq 100); do

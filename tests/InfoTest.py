@@ -118,8 +118,10 @@ def run_tool(options, arguments, environment=None, folder=None, screen=None, out
         err.seek(0)
         errors = err.read().decode("latin-1").replace("\r\n", "\n")
         # Wine's desktop process, when the tool started it on a display of its own, inherits
-        # the stream and says so as that display ends; those lines are not the tool's.
-        errors = re.sub(r"(?m)^X connection to :\d+ broken .*\n", "", errors)
+        # the stream and says so as that display ends; those lines are not the tool's. On the
+        # shared display such a line is the tool's own lost connection, and stays.
+        if screen:
+            errors = re.sub(r"(?m)^X connection to :\d+ broken .*\n", "", errors)
         return (code, out.read().decode("latin-1").replace("\r\n", "\n"), errors)
 
 
