@@ -64,6 +64,7 @@
 
 #include "EntryPoints.h"
 #include "GLRegistry.h"
+#include "WGLRegistry.h"
 #include "Properties.h"
 #include "RegistryView.h"
 
