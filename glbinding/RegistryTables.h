@@ -207,10 +207,4 @@ const char* ReadPlatformExtensionList(ExtensionList family, GLAddress (*lookUp)(
 void RegistryReadyFor(const void* context);
 void ForgetContextTables();
 
-// The seam's two that the registry uses: whether a library is loaded and a context is current
-// on this thread, and the platform's list of a family for it (null, with a null source, when
-// none).
-bool ContextCurrent();
-const char* CurrentPlatformExtensionList(ExtensionList family, const char** source);
-
 } // namespace OpenGL::Internal

@@ -1,6 +1,6 @@
-#include "ContextTables.h"
-#include "LayerShared.h"
 #include "RegistryTables.h"
+#include "WindowsContextTables.h"
+#include "WindowsShared.h"
 
 namespace OpenGL::Internal {
 
@@ -45,18 +45,10 @@ void RegistryReadyFor(const void* context) {
   RefreshContextTable(static_cast<HGLRC>(const_cast<void*>(context)));
 }
 
-bool ContextCurrent() {
-  return GLLibraryHandle && wglGetCurrentContext && glGetString && wglGetCurrentContext();
-}
-
-const char* CurrentPlatformExtensionList(ExtensionList family, const char** source) {
-  return ReadPlatformExtensionList(
-      family, [](const char* name) { return reinterpret_cast<GLAddress>(LookUpGLFunction(name)); },
-      source);
-}
-
 const char* CurrentWGLExtensionList(const char** source) {
-  return CurrentPlatformExtensionList(ExtensionList::WGL, source);
+  return ReadPlatformExtensionList(
+      ExtensionList::WGL,
+      [](const char* name) { return reinterpret_cast<GLAddress>(LookUpGLFunction(name)); }, source);
 }
 
 } // namespace OpenGL::Internal
