@@ -71,8 +71,10 @@ def cases(include):
     """(name, standard, source, None or the error expected, what the compiler does) for every
     case of the table; a refusal is the preprocessor's, so preprocessing alone shows it."""
     table = []
+    # Linux's headers are compiled by the Linux build; these builds are Windows'.
     for header in sorted(os.path.basename(path) for path in glob.glob(os.path.join(include,
-                                                                                   "*.h"))):
+                                                                                   "*.h"))
+                         if not os.path.basename(path).startswith("Linux")):
         for order, text in ORDERS.items():
             for standard in STANDARDS:
                 table.append(("%s, %s, %s" % (header, order, standard), standard,
