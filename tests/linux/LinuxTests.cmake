@@ -56,10 +56,13 @@ add_dependencies(LinuxContextsTest FakeLibGL FakeLibGLU FakeLibEGL)
 add_custom_command(TARGET LinuxContextsTest POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
                    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxContextsTest> ${linux_alone}/)
+# NOTE: Mesa's drivers keep allocations of their own past an unload, told only as "unknown
+# module" once dlclosed: leaks are looked for on the fakes, where every allocation is the layer's
+# or the test's.
 foreach(group GLX EGL)
   quendril_add_test(Linux.${group}
     COMMAND ${linux_alone}/LinuxContextsTest --gtest_filter=Linux${group}.*
-    ENVIRONMENT ${linux_environment}
+    ENVIRONMENT ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     PROPERTIES WORKING_DIRECTORY ${linux_fakes})
 endforeach()
 quendril_add_test(Linux.Contexts.Fakes
