@@ -392,3 +392,15 @@ TEST_F(LinuxEGL, ActivatingAnOpenGLESContextMakesTheRegistryReadyForIt) {
 }
 
 } // namespace
+
+#include "LinuxContextsC.h"
+
+namespace {
+
+TEST_F(LinuxEGL, AContextIsMadeFromC) {
+  char version[64] = "";
+  EXPECT_EQ(MakeESContextFromC(version, sizeof version), 0) << LastGLFailure().Text;
+  EXPECT_EQ(std::string(version).rfind("OpenGL ES 3.2", 0), 0u) << version;
+}
+
+} // namespace

@@ -45,7 +45,10 @@ quendril_add_test(Linux.Loading.Mesa
 # one, and on it), and their refusals on the fakes beside the other copy.
 find_package(X11 REQUIRED)
 add_executable(LinuxContextsTest ${linux_tests}/LinuxGLXTest.cpp ${linux_tests}/LinuxEGLTest.cpp
-                                 ${linux_tests}/LinuxContextRefusalTest.cpp)
+                                 ${linux_tests}/LinuxContextRefusalTest.cpp
+                                 ${linux_tests}/LinuxContextsC.c)
+# The C part as C99; the C headers' own tests cover C11.
+set_source_files_properties(${linux_tests}/LinuxContextsC.c PROPERTIES COMPILE_OPTIONS -std=c99)
 # The fake raises X errors through the program's handler, as Xlib does.
 target_link_libraries(FakeLibGL PRIVATE X11::X11)
 set_target_properties(LinuxContextsTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
