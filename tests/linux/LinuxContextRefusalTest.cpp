@@ -258,3 +258,31 @@ TEST_F(FakeContexts, EachEGLRefusalTellsWhyAndLeavesTheCurrentContextAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FakeContexts, AnEGLLibraryWithoutTheConfigFunctionsOpensNoDisplay) {
+  UnloadGLLibraries();
+  setenv("FAKE_LIBEGL_MISSING", "eglGetConfigAttrib", 1);
+  ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
+  unsetenv("FAKE_LIBEGL_MISSING");
+  EXPECT_EQ(OpenEGLDisplay(DefaultPlatform, nullptr), nullptr);
+  EXPECT_EQ(LastGLFailure().Kind, LibraryLacksFunctions);
+  EXPECT_STREQ(LastGLFailure().Text,
+               "the EGL library lacks the display, config and context functions");
+  UnloadGLLibraries();
+  EXPECT_EQ(OpenEGLDisplay(SurfacelessPlatform, reinterpret_cast<void*>(1)), nullptr);
+  EXPECT_EQ(LastGLFailure().Kind, InvalidRequest);
+  EXPECT_FALSE(ActivateEGLContext(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_STREQ(LastGLFailure().Text, "no EGL library is loaded");
+  EXPECT_FALSE(ActivateGLXContext(display, 0, 0, nullptr));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_STREQ(LastGLFailure().Text, "no OpenGL library is loaded");
+  int interval = 9;
+  EXPECT_FALSE(SwapInterval(interval));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_EQ(interval, 9);
+}
+
+} // namespace
