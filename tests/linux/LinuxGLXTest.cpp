@@ -475,3 +475,43 @@ TEST_F(LinuxGLX, ActivatingAContextOfAnotherKindMakesTheRegistryReadyForIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinuxGLX, AnEGLContextRecordingTheFlagsGivesTheGLXContextBack) {
+  const GLXContext current = CurrentOnWindow(GLContextRequest{});
+  ASSERT_NE(current, nullptr);
+  const GLXDrawable drawable = glXGetCurrentDrawable();
+  const EGLDisplay egl = OpenEGLDisplay(SurfacelessPlatform, nullptr);
+  ASSERT_NE(egl, nullptr) << LastGLFailure().Text;
+  GLContextRequest request;
+  request.Profile = ESProfile;
+  request.MajorVersion = 3;
+  request.MinorVersion = 0;
+  EGLConfig config = nullptr;
+  ASSERT_TRUE(ChooseEGLConfig(egl, request, 0, config)) << LastGLFailure().Text;
+  // The EGL context is made current for the recording, and the GLX one current again after.
+  FirstContextPending = true;
+  GLVersion_1_0 = false;
+  const EGLContext context = CreateEGLContextFor(egl, config, request);
+  ASSERT_NE(context, nullptr) << LastGLFailure().Text;
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_TRUE(GLVersion_1_0);
+  EXPECT_EQ(eglGetCurrentContext(), nullptr);
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  EXPECT_EQ(glXGetCurrentDrawable(), drawable);
+  EXPECT_EQ(glXGetCurrentDisplay(), display);
+  // Activating the EGL context leaves GLX's; a failed one gives it back.
+  EXPECT_FALSE(ActivateEGLContext(egl, nullptr, nullptr, reinterpret_cast<EGLContext>(8)));
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  ASSERT_TRUE(ActivateEGLContext(egl, nullptr, nullptr, context)) << LastGLFailure().Text;
+  EXPECT_EQ(eglGetCurrentContext(), context);
+  EXPECT_EQ(glXGetCurrentContext(), nullptr);
+  ASSERT_TRUE(ActivateGLXContext(display, drawable, drawable, current)) << LastGLFailure().Text;
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  EXPECT_EQ(eglGetCurrentContext(), nullptr);
+  DestroyEGLContext(egl, context);
+  CloseEGLDisplay(egl);
+}
+
+} // namespace
