@@ -15,6 +15,8 @@
 
 #include "OpenGL.h"
 
+#include "LinuxTestDisplay.h"
+
 using namespace OpenGL;
 
 namespace {
@@ -36,7 +38,7 @@ protected:
       unsetenv(variable);
     }
     setenv("FAKE_GLX_EXTENSIONS", OfferedGLX, 1);
-    display = XOpenDisplay(nullptr);
+    display = TestDisplay();
     ASSERT_NE(display, nullptr) << "no X display: DISPLAY must name one";
     ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
     liveObjects = reinterpret_cast<int (*)()>(dlsym(GLLibraryHandle, "FakeLibGLLiveObjects"));
@@ -52,7 +54,6 @@ protected:
     }
     if (display) {
       DeactivateGLXContext(display);
-      XCloseDisplay(display);
     }
     UnloadGLLibraries();
   }

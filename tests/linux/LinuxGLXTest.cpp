@@ -11,6 +11,8 @@
 
 #include "OpenGL.h"
 
+#include "LinuxTestDisplay.h"
+
 using namespace OpenGL;
 
 namespace {
@@ -67,7 +69,7 @@ std::vector<unsigned> ClearAndRead(float red, float green, float blue) {
 class LinuxGLX : public testing::Test {
 protected:
   void SetUp() override {
-    display = XOpenDisplay(nullptr);
+    display = TestDisplay();
     ASSERT_NE(display, nullptr) << "no X display: DISPLAY must name one with GLX";
     ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
     screen = DefaultScreen(display);
@@ -85,7 +87,6 @@ protected:
       for (Window window : windows) {
         XDestroyWindow(display, window);
       }
-      XCloseDisplay(display);
     }
   }
 
