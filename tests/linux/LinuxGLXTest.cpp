@@ -330,6 +330,13 @@ TEST_F(LinuxGLX, ARefusedRequestLeavesTheCurrentContextAsItWas) {
   EXPECT_EQ(std::string(failure.Text).rfind("the driver refused version 4.6 core: X error ", 0), 0u)
       << failure.Text;
   EXPECT_NE(failure.Code, 0u);
+  // The error's code in the text is the record's, and the request is the call made.
+  const std::string tail =
+      " (" + std::to_string(failure.Code) + ") from X_GLXCreateContextAttribsARB";
+  const std::string text = failure.Text;
+  EXPECT_TRUE(text.size() > tail.size() &&
+              text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+      << text;
   EXPECT_EQ(glXGetCurrentContext(), current);
   EXPECT_EQ(glXGetCurrentDrawable(), drawable);
   EXPECT_EQ(glXGetCurrentDisplay(), display);
