@@ -31,6 +31,14 @@ add_custom_command(TARGET LinuxBindingTest POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
                    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxBindingTest> ${linux_alone}/)
 
+# The unload at process exit.
+add_executable(LinuxExitUnloadProbe ${linux_tests}/ExitUnloadProbe.cpp)
+set_target_properties(LinuxExitUnloadProbe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
+target_compile_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxExitUnloadProbe PRIVATE QuendrilGL::OpenGL)
+add_dependencies(LinuxExitUnloadProbe FakeLibGL FakeLibGLU FakeLibEGL)
+
 set(linux_environment ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 quendril_add_test(Linux.Loading
   COMMAND ${linux_fakes}/LinuxBindingTest --gtest_filter=Loading*
@@ -40,6 +48,9 @@ quendril_add_test(Linux.Loading.Mesa
   COMMAND ${linux_alone}/LinuxBindingTest --gtest_filter=MesaLoading*
   ENVIRONMENT ${linux_environment}
   PROPERTIES WORKING_DIRECTORY ${linux_fakes})
+quendril_add_test(Linux.Loading.ExitUnload
+  COMMAND ${linux_fakes}/LinuxExitUnloadProbe
+  ENVIRONMENT ${linux_environment})
 
 # The registry on Linux: on a driver of the test's own functions, and on the system's Mesa (GLX
 # on the X display of DISPLAY, EGL surfaceless).
