@@ -60,6 +60,8 @@ target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbin
 target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
+target_compile_definitions(LinuxRegistryTest PRIVATE QUENDRIL_LINUX_FAKES="${linux_fakes}")
+add_dependencies(LinuxRegistryTest FakeLibGL)
 quendril_add_test(Linux.Registry
   COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*
   ENVIRONMENT ${linux_environment})
