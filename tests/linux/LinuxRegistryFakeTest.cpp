@@ -505,8 +505,8 @@ protected:
 };
 
 TEST_F(LinuxRegistryFakeLibrary, OddVersionTextsGiveTheirVersionsAndNothingElse) {
-  // GLVND's way: a function for any gl* name.
-  setenv("FAKE_GLX_PROC_ADDRESS", "stub", 1);
+  // NOTE: the fake answers with its own functions only (glGenBuffers among them), so that no
+  // call goes through a function of another type.
   for (const VersionCase& testCase : VersionCases) {
     SCOPED_TRACE(testCase.Text);
     setenv("FAKE_GL_VERSION", testCase.Text, 1);
@@ -517,9 +517,11 @@ TEST_F(LinuxRegistryFakeLibrary, OddVersionTextsGiveTheirVersionsAndNothingElse)
     EXPECT_EQ(OpenGL::GLESVersion_3_2, testCase.ESMajor == 3 && testCase.ESMinor == 2);
     EXPECT_EQ(OpenGL::GLVersion_3_0, testCase.GLMajor >= 3);
     EXPECT_EQ(OpenGL::GLVersion_4_5, testCase.GLMajor == 4 && testCase.GLMinor >= 5);
-    EXPECT_EQ(OpenGL::glBlendBarrier != nullptr, testCase.ESMajor == 3 && testCase.ESMinor == 2);
-    EXPECT_EQ(OpenGL::glClampColor != nullptr, testCase.GLMajor >= 3);
-    EXPECT_EQ(OpenGL::glBindBuffer != nullptr, testCase.ESMajor >= 2 || testCase.GLMajor >= 2);
+    // OpenGL 1.5's and ES 2.0's, asked for only where the version has it.
+    EXPECT_EQ(OpenGL::glGenBuffers != nullptr, testCase.ESMajor >= 2 || testCase.GLMajor >= 2);
+    // What the driver does not give stays null.
+    EXPECT_EQ(OpenGL::glClampColor, nullptr);
+    EXPECT_EQ(OpenGL::glBlendBarrier, nullptr);
   }
 }
 
