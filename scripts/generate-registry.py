@@ -995,6 +995,8 @@ def write_platform_registry_h(model, family, title, headers, types, values):
              "and one flag per extension." % (title, headers))
     out = [model.note, "#pragma once\n\n",
            textwrap.fill(about, 98, initial_indent="// ", subsequent_indent="// ") + "\n\n",
+           "// GLX's types are Xlib's (Display, XID, Bool, XVisualInfo ...).\n"
+           "#include <X11/Xlib.h>\n#include <X11/Xutil.h>\n\n"
            "#include \"GLRegistry.h\"\n#include \"LinuxEntryPoints.h\"\n"]
     out.append("\n// Types\n")
     out += [line + "\n" for line in types]

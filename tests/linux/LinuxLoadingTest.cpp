@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -521,6 +522,27 @@ TEST_F(Loading, QueryImplementationPropertiesReadsTheFakesTexts) {
   QueryImplementationProperties();
   EXPECT_FALSE(GLVersion_1_2);
   EXPECT_TRUE(GLVersion_1_1);
+}
+
+TEST_F(Loading, ThreadsLoadingAtOnceAllGetTheOneSet) {
+  constexpr int ThreadCount = 8;
+  bool loaded[ThreadCount] = {};
+  void* handles[ThreadCount] = {};
+  std::vector<std::thread> threads;
+  for (int at = 0; at < ThreadCount; ++at) {
+    threads.emplace_back([&loaded, &handles, at] {
+      loaded[at] = LoadGLLibraries();
+      handles[at] = GLLibraryHandle;
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (int at = 0; at < ThreadCount; ++at) {
+    EXPECT_TRUE(loaded[at]) << at;
+    EXPECT_EQ(handles[at], GLLibraryHandle) << at;
+  }
+  EXPECT_EQ(FileOfFunction(glXCreateNewContext), Fakes + "libGL.so.1");
 }
 
 // The copy of this program with nothing beside it, run in the fakes' folder.

@@ -31,6 +31,14 @@ add_custom_command(TARGET LinuxBindingTest POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
                    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxBindingTest> ${linux_alone}/)
 
+# The unload at process exit.
+add_executable(LinuxExitUnloadProbe ${linux_tests}/ExitUnloadProbe.cpp)
+set_target_properties(LinuxExitUnloadProbe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
+target_compile_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxExitUnloadProbe PRIVATE QuendrilGL::OpenGL)
+add_dependencies(LinuxExitUnloadProbe FakeLibGL FakeLibGLU FakeLibEGL)
+
 set(linux_environment ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 quendril_add_test(Linux.Loading
   COMMAND ${linux_fakes}/LinuxBindingTest --gtest_filter=Loading*
@@ -40,6 +48,9 @@ quendril_add_test(Linux.Loading.Mesa
   COMMAND ${linux_alone}/LinuxBindingTest --gtest_filter=MesaLoading*
   ENVIRONMENT ${linux_environment}
   PROPERTIES WORKING_DIRECTORY ${linux_fakes})
+quendril_add_test(Linux.Loading.ExitUnload
+  COMMAND ${linux_fakes}/LinuxExitUnloadProbe
+  ENVIRONMENT ${linux_environment})
 
 # GLX and EGL contexts: on Mesa by the copy alone (GLX on the display DISPLAY names, EGL without
 # one, and on it), and their refusals on the fakes beside the other copy.
@@ -80,9 +91,17 @@ target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbin
 target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
+target_compile_definitions(LinuxRegistryTest PRIVATE QUENDRIL_LINUX_FAKES="${linux_fakes}")
+add_dependencies(LinuxRegistryTest FakeLibGL)
 quendril_add_test(Linux.Registry
-  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*:LinuxRegistryEGL*
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*
   ENVIRONMENT ${linux_environment})
+# NOTE: Mesa's driver leaves allocations of its own behind, in a library unloaded by then: the
+# leak check is off for the tests on it, the address and undefined-behaviour checks stay.
+set(mesa_environment ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1)
+quendril_add_test(Linux.Registry.EGL
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryEGL*
+  ENVIRONMENT ${mesa_environment})
 quendril_add_test(Linux.Registry.GLX
   COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
-  ENVIRONMENT ${linux_environment})
+  ENVIRONMENT ${mesa_environment})
