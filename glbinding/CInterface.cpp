@@ -116,3 +116,66 @@ const char* OpenGL::OpenGL_CurrentGLExtensionNames(const char** source, int* dri
   }
   return names;
 }
+
+unsigned OpenGL::OpenGL_KnownGLESVersionCount(void) {
+  return KnownGLESVersionCount();
+}
+
+bool OpenGL::OpenGL_KnownGLESVersion(unsigned version, int* major, int* minor) {
+  int majorAnswer = major ? *major : 0;
+  int minorAnswer = minor ? *minor : 0;
+  const bool known = KnownGLESVersion(version, majorAnswer, minorAnswer);
+  if (major) {
+    *major = majorAnswer;
+  }
+  if (minor) {
+    *minor = minorAnswer;
+  }
+  return known;
+}
+
+unsigned OpenGL::OpenGL_GLESVersionCommandCount(unsigned version) {
+  return GLESVersionCommandCount(version);
+}
+
+const char* OpenGL::OpenGL_GLESVersionCommandName(unsigned version, unsigned at) {
+  return GLESVersionCommandName(version, at);
+}
+
+bool OpenGL::OpenGL_KnownGLESVersionFlag(unsigned version) {
+  return KnownGLESVersionFlag(version);
+}
+
+unsigned OpenGL::OpenGL_KnownGLXExtensionCount(void) {
+  return KnownGLXExtensionCount();
+}
+
+const char* OpenGL::OpenGL_KnownGLXExtensionName(unsigned extension) {
+  return KnownGLXExtensionName(extension);
+}
+
+unsigned OpenGL::OpenGL_KnownEGLExtensionCount(void) {
+  return KnownEGLExtensionCount();
+}
+
+const char* OpenGL::OpenGL_KnownEGLExtensionName(unsigned extension) {
+  return KnownEGLExtensionName(extension);
+}
+
+const char* OpenGL::OpenGL_CurrentGLXExtensionNames(const char** source) {
+  const char* sourceAnswer = source ? *source : nullptr;
+  const char* names = CurrentGLXExtensionNames(sourceAnswer);
+  if (source) {
+    *source = sourceAnswer;
+  }
+  return names;
+}
+
+const char* OpenGL::OpenGL_CurrentEGLExtensionNames(const char** source) {
+  const char* sourceAnswer = source ? *source : nullptr;
+  const char* names = CurrentEGLExtensionNames(sourceAnswer);
+  if (source) {
+    *source = sourceAnswer;
+  }
+  return names;
+}

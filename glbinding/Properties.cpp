@@ -254,9 +254,11 @@ void RecordImplementationProperties(const std::string& glVersion, const std::str
   int major = 0;
   int minor = 0;
   ParseVersionNumbers(glVersion, major, minor);
-  GLVersion_1_0 = true;
-  GLVersion_1_1 = VersionAtLeast(major, minor, 1, 1);
-  GLVersion_1_2 = VersionAtLeast(major, minor, 1, 2);
+  // An OpenGL ES context implements no version of desktop OpenGL, whatever its own number.
+  const bool desktop = !IsESVersionText(glVersion.c_str());
+  GLVersion_1_0 = desktop;
+  GLVersion_1_1 = desktop && VersionAtLeast(major, minor, 1, 1);
+  GLVersion_1_2 = desktop && VersionAtLeast(major, minor, 1, 2);
 
   GLUVersion_1_1 = false;
   GLUVersion_1_2 = false;

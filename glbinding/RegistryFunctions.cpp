@@ -451,13 +451,6 @@ void RecordPlatformExtensions() {
   }
 }
 
-// "OpenGL ES 3.2 Mesa", "OpenGL ES-CM 1.1": the form of an OpenGL ES context's GL_VERSION.
-bool IsESVersionText(const char* text) {
-  static const char prefix[] = "OpenGL ES";
-  return text && std::strncmp(text, prefix, sizeof prefix - 1) == 0 &&
-         (text[sizeof prefix - 1] == ' ' || text[sizeof prefix - 1] == '-');
-}
-
 // The context's GL_CONTEXT_FLAGS (from 3.0, ES 3.2) and GL_CONTEXT_PROFILE_MASK (from 3.2, not
 // ES, whose mask is ESContextMark); 0 where it reports none.
 void ReadContextKind(int major, int minor, bool es, GLint& flags, GLint& mask) {

@@ -23,4 +23,18 @@ constexpr std::size_t TextLength(const char* text) {
   return length;
 }
 
+// "OpenGL ES 3.2 Mesa", "OpenGL ES-CM 1.1": the form of an OpenGL ES context's GL_VERSION.
+constexpr bool IsESVersionText(const char* text) {
+  constexpr char prefix[] = "OpenGL ES";
+  if (!text) {
+    return false;
+  }
+  for (std::size_t at = 0; at + 1 < sizeof prefix; ++at) {
+    if (text[at] != prefix[at]) {
+      return false;
+    }
+  }
+  return text[sizeof prefix - 1] == ' ' || text[sizeof prefix - 1] == '-';
+}
+
 } // namespace OpenGL::Internal

@@ -72,21 +72,33 @@ TEST(BindingProperties, DriverTextCopiesAndTakesNullForTheEmptyText) {
 }
 
 TEST(BindingProperties, VersionFlagsCountEveryVersionFromTheirOwnUp) {
-  // GL version text, then GLVersion_1_1 and GLVersion_1_2; GLVersion_1_0 is always set.
-  const std::tuple<const char*, bool, bool> glCases[] = {
-      {"1.1.0", true, false}, {"1.2.1", true, true},
-      {"1.0", false, false},  {"0.9", false, false},
-      {"2.0", true, true},    {"3.0", true, true},
-      {"2.1", true, true},    {"2.2", true, true},
-      {"1.10", true, true},   {"4.5 (Compatibility Profile) Mesa 22.3.6", true, true},
-      {"", false, false},     {"junk", false, false},
+  // GL version text, then GLVersion_1_0, GLVersion_1_1 and GLVersion_1_2: every desktop text
+  // sets GLVersion_1_0; an OpenGL ES context's text sets none of them.
+  const std::tuple<const char*, bool, bool, bool> glCases[] = {
+      {"1.1.0", true, true, false},
+      {"1.2.1", true, true, true},
+      {"1.0", true, false, false},
+      {"0.9", true, false, false},
+      {"2.0", true, true, true},
+      {"3.0", true, true, true},
+      {"2.1", true, true, true},
+      {"2.2", true, true, true},
+      {"1.10", true, true, true},
+      {"4.5 (Compatibility Profile) Mesa 22.3.6", true, true, true},
+      {"", true, false, false},
+      {"junk", true, false, false},
+      {"OpenGL ES 3.2 Mesa 22.3.6", false, false, false},
+      {"OpenGL ES 2.0", false, false, false},
+      {"OpenGL ES-CM 1.1", false, false, false},
+      {"OpenGL ESX 2.1", true, true, true},
   };
-  for (const auto& [text, version11, version12] : glCases) {
+  for (const auto& [text, version10, version11, version12] : glCases) {
     SetEveryFlag(false);
+    GLVersion_1_0 = !version10;
     GLVersion_1_1 = !version11;
     GLVersion_1_2 = !version12;
     RecordImplementationProperties(text, "", true, "1.2", "");
-    EXPECT_TRUE(GLVersion_1_0) << text;
+    EXPECT_EQ(version10, GLVersion_1_0) << text;
     EXPECT_EQ(version11, GLVersion_1_1) << text;
     EXPECT_EQ(version12, GLVersion_1_2) << text;
   }

@@ -499,12 +499,13 @@ TEST_F(LinuxGLX, AnEGLContextRecordingTheFlagsGivesTheGLXContextBack) {
   EGLConfig config = nullptr;
   ASSERT_TRUE(ChooseEGLConfig(egl, request, 0, config)) << LastGLFailure().Text;
   // The EGL context is made current for the recording, and the GLX one current again after.
+  // An OpenGL ES context implements no desktop version: the recording clears the flag.
   FirstContextPending = true;
-  GLVersion_1_0 = false;
+  GLVersion_1_0 = true;
   const EGLContext context = CreateEGLContextFor(egl, config, request);
   ASSERT_NE(context, nullptr) << LastGLFailure().Text;
   EXPECT_FALSE(FirstContextPending);
-  EXPECT_TRUE(GLVersion_1_0);
+  EXPECT_FALSE(GLVersion_1_0);
   EXPECT_EQ(eglGetCurrentContext(), nullptr);
   EXPECT_EQ(glXGetCurrentContext(), current);
   EXPECT_EQ(glXGetCurrentDrawable(), drawable);

@@ -7,6 +7,7 @@
 
 #include "OpenGL.h"
 #include "RegistryTables.h"
+#include "LinuxTestDisplay.h"
 
 #include <cstring>
 #include <set>
@@ -86,7 +87,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(OpenGL::LoadGLLibraries()) << OpenGL::LastGLFailure().Text;
     ASSERT_NE(OpenGL::glXChooseFBConfig, nullptr);
-    Setup.XDisplay = XOpenDisplay(nullptr);
+    Setup.XDisplay = TestDisplay();
     ASSERT_NE(Setup.XDisplay, nullptr) << "these tests need an X display with GLX (DISPLAY)";
   }
 
@@ -128,7 +129,6 @@ protected:
       if (Setup.Context) {
         OpenGL::glXDestroyContext(Setup.XDisplay, Setup.Context);
       }
-      XCloseDisplay(Setup.XDisplay);
     }
     OpenGL::UnloadGLLibraries();
     // The unload leaves every registry variable and flag null and false.

@@ -43,6 +43,18 @@ bool OpenGL_GLCommandSet(const char* command);
 bool OpenGL_CurrentGLVersion(int* major, int* minor);
 bool OpenGL_CurrentContextListsExtension(const char* name);
 const char* OpenGL_CurrentGLExtensionNames(const char** source, int* driverCount, int* missingAt);
+// The OpenGL ES versions and the GLX and EGL families (none of them on Windows).
+unsigned OpenGL_KnownGLESVersionCount(void);
+bool OpenGL_KnownGLESVersion(unsigned version, int* major, int* minor);
+unsigned OpenGL_GLESVersionCommandCount(unsigned version);
+const char* OpenGL_GLESVersionCommandName(unsigned version, unsigned at);
+bool OpenGL_KnownGLESVersionFlag(unsigned version);
+unsigned OpenGL_KnownGLXExtensionCount(void);
+const char* OpenGL_KnownGLXExtensionName(unsigned extension);
+unsigned OpenGL_KnownEGLExtensionCount(void);
+const char* OpenGL_KnownEGLExtensionName(unsigned extension);
+const char* OpenGL_CurrentGLXExtensionNames(const char** source);
+const char* OpenGL_CurrentEGLExtensionNames(const char** source);
 
 // LinuxContexts.h's operations; a null request asks for GLContextRequest's defaults, and a null
 // config pointer leaves the answer unwritten.
