@@ -2,8 +2,8 @@
 // layer alone: an EGL context on Mesa's surfaceless platform (no display, no window), a
 // framebuffer object to draw into, the picture read back and written as a binary PPM file.
 //   EGLTriangle FILE.ppm
-// Exit codes: 0 success, 1 no EGL display or context, 2 the context lacks OpenGL ES 3.0, 3 the
-// shaders do not build, 4 the framebuffer cannot be made or the picture cannot be written, 64 a
+// Exit codes: 0 success, 1 no library, EGL display or context, 2 the context lacks OpenGL ES 3.0, 3
+// the shaders do not build, 4 the framebuffer cannot be made or the picture cannot be written, 64 a
 // wrong command line.
 
 #include "OpenGL.h"
@@ -194,6 +194,10 @@ const char* VersionText() {
 }
 
 int Run(const char* picturePath) {
+  if (!LoadGLLibraries()) {
+    std::fprintf(stderr, "%s: no OpenGL library loads: %s\n", ProgramName, LastGLFailure().Text);
+    return 1;
+  }
   if (!MakeCurrentContext() || !LoadGLFunctions()) {
     std::fprintf(stderr, "%s: no OpenGL ES context could be made: %s\n", ProgramName,
                  LastGLFailure().Text);

@@ -5,8 +5,8 @@
 //   GLXTriangle                          shows the triangle until the window is closed
 //   GLXTriangle --frames N               draws N frames and ends
 //   GLXTriangle --screenshot FILE.ppm    also writes the last frame as a binary PPM file
-// Exit codes: 0 success, 1 no X display, window or context, 2 the OpenGL is older than 3.3,
-// 3 the shaders do not build, 4 the picture cannot be written, 64 a wrong command line.
+// Exit codes: 0 success, 1 no library, X display, window or context, 2 the OpenGL is older
+// than 3.3, 3 the shaders do not build, 4 the picture cannot be written, 64 a wrong command line.
 
 #include "OpenGL.h"
 
@@ -96,6 +96,10 @@ bool OpenWindow(GLXFBConfig config) {
 
 // The one place that decides which context the program gets; current on return.
 bool MakeCurrentContext() {
+  if (!LoadGLLibraries()) {
+    std::fprintf(stderr, "%s: no OpenGL library loads: %s\n", ProgramName, LastGLFailure().Text);
+    return false;
+  }
   XDisplay = XOpenDisplay(nullptr);
   if (!XDisplay) {
     std::fprintf(stderr, "%s: no X display could be opened (DISPLAY is %s)\n", ProgramName,
