@@ -9,7 +9,7 @@
 #include "BenchReport.h"
 #include "OpenGL.h"
 #include "PropertyRules.h"
-#include "LayerShared.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

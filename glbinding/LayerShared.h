@@ -1,41 +1,42 @@
 #pragma once
 
-// What the layer's own files share and its users do not see.
+// What the layer's own files share and its users do not see, on every platform.
 
 #include "OpenGL.h"
 #include "PropertyRules.h"
 #include "SharedRules.h"
 
+#include <cstdint>
 #include <string>
 
 namespace OpenGL::Internal {
 
-// The tables of OpenGL.h set to null or looked up again. These four write the variables outside the
-// lock: one thread at a time, and not while another loads or unloads.
+// The hand tables of OpenGL.h set to null or looked up again. They write the variables outside
+// the lock: one thread at a time, and not while another loads or unloads.
 void ResetCoreEntryPoints();
 void ResolveCoreEntryPoints();
-void ResetExtensionEntryPoints();
-// Asks wglGetProcAddress for every extension function, so for the context current now.
-void ResolveExtensionEntryPoints();
 
-// What wglGetProcAddress gave, unless one of the values some drivers give for "none" (1, 2, 3
+// The seam between the shared code and each platform's: every platform defines these.
+
+// The shared code's function-pointer type, of every slot and every answer.
+using GLAddress = void (*)();
+
+// An address a lookup gave, unless one of the values some drivers give for "none" (0, 1, 2, 3
 // or -1).
-inline PROC UsableWGLAddress(PROC address) {
-  const INT_PTR value = reinterpret_cast<INT_PTR>(address);
+inline GLAddress UsableAddress(GLAddress address) {
+  const auto value = reinterpret_cast<std::intptr_t>(address);
   return value >= -1 && value <= 3 ? nullptr : address;
 }
 
 // The rule of LookUpGLFunction for a name that is not empty while the GL library is loaded.
-// NOTE: wglGetProcAddress knows only what lies beyond OpenGL 1.1; the 1.1 functions are found
-// among the GL library's own exports.
-inline PROC ResolveGLFunction(const char* name) {
-  if (wglGetProcAddress) {
-    if (const PROC address = UsableWGLAddress(wglGetProcAddress(name))) {
-      return address;
-    }
-  }
-  return GetProcAddress(GLLibraryHandle, name);
-}
+GLAddress ResolveGLFunction(const char* name);
+// A library is loaded and a context (of any API) is current on the calling thread.
+bool ContextCurrent();
+enum class ExtensionList : unsigned char;
+// The platform's extension list of that family for the context current on the calling thread
+// (WGL on Windows; GLX or EGL on Linux), and in *source the call that gave it when source is not
+// null; null, with a null source, when there is none.
+const char* CurrentPlatformExtensionList(ExtensionList family, const char** source);
 
 // The layer's lock, held for the life of one of these: while the libraries are loaded or
 // unloaded, while a context is created and its first properties recorded, and while the palettes
@@ -48,21 +49,6 @@ struct LibraryLock {
   LibraryLock& operator=(const LibraryLock&) = delete;
 };
 
-// A context handle the driver gave (not 0 and not an error value), and a device context that
-// draws into memory or a metafile rather than a window.
-bool IsContext(HGLRC context);
-bool IsBitmapDC(HDC dc);
-
-// The WGL extension list of the context current on the calling thread (through
-// wglGetExtensionsStringARB, else ...EXT, whose name goes to *source); null when neither gives
-// one.
-const char* CurrentWGLExtensionList(const char** source = nullptr);
-
-// Deselects and deletes every palette SetupIndexedPalette made; called under the lock.
-void DeleteLayerPalettes();
-// The palette made for this device context, if any, goes with the new context too.
-void NotePaletteContext(HDC dc, HGLRC context);
-
 // The most extension names read from a context's GL_NUM_EXTENSIONS: more than any driver lists,
 // so that a driver's wrong count cannot make a read endless.
 constexpr GLint ExtensionNameLimit = MostGLExtensionNames;
@@ -70,7 +56,7 @@ constexpr GLint ExtensionNameLimit = MostGLExtensionNames;
 // Keeps the kind, the text and the code (the failing call's, 0 for none) as the calling
 // thread's last failure, which LastGLFailure reads. Always false, for
 // `return RecordGLFailure(...);`.
-bool RecordGLFailure(GLFailureKind kind, const std::string& text, DWORD code);
+bool RecordGLFailure(GLFailureKind kind, const std::string& text, unsigned long code);
 void ClearGLFailure();
 // The program's failure callback now, or null; for what is not an operation's failure.
 GLFailureCallback CurrentFailureCallback();
@@ -89,24 +75,5 @@ struct OperationReport {
   OperationReport& operator=(const OperationReport&) = delete;
   unsigned long WritesBefore;
 };
-
-// The system's message for a code on one line, its first insert (%1) filled with the subject and
-// the others dropped; empty when the system has none.
-std::string SystemText(DWORD code, const char* subject = nullptr);
-// The same without its closing full stop; "error N" when the system has none.
-std::string SystemMessage(DWORD code, const char* subject = nullptr);
-
-// ": <message>" for a code a failing call set; empty for 0, when it set none.
-std::string CodeText(DWORD code);
-
-// What became of one library file of a pair: "loads", or "<message> (error 126)".
-std::string LibraryLoadState(const char* name, bool loaded, DWORD error);
-// "OpenGL.DLL with GLU.DLL (OpenGL.DLL: loads; GLU.DLL: <message> (error 126))".
-void RecordPairFailure(GLFailureKind kind, const char* glName, const std::string& glState,
-                       const char* gluName, const std::string& gluState, DWORD code);
-
-// "no pixel format offers OpenGL on this 8-bit display" (or "on this device context (N bits per
-// pixel)" for one that is no window's).
-std::string NoPixelFormatText(HDC dc);
 
 } // namespace OpenGL::Internal

@@ -5,7 +5,7 @@
 
 #include "OpenGLProgram.h"
 
-#include "LayerShared.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 // Defined here under its own name, not the program's macro for it.

@@ -1,5 +1,5 @@
-#include "ContextTables.h"
-#include "LayerShared.h"
+#include "WindowsContextTables.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ PROC AnswerFor(unsigned index, const char* name) {
       return ListReaderAnswers[reader];
     }
   }
-  return ResolveGLFunction(name);
+  return reinterpret_cast<PROC>(ResolveGLFunction(name));
 }
 
 void GatherRegistryState() {
@@ -775,7 +775,7 @@ void SwapInRegistryTable(unsigned table) {
     }
     // Left as it was when the table was made, and emptied since: asked now, once.
     if (!known[index]) {
-      values[index] = ResolveGLFunction(RegistryCommands[index].Name);
+      values[index] = reinterpret_cast<PROC>(ResolveGLFunction(RegistryCommands[index].Name));
       known[index] = true;
     }
     if (values[index]) {

@@ -45,7 +45,7 @@ extern const unsigned RegistryGLExtensionCount;
 extern const RegistryCommandList RegistryExtensionCommands[];
 
 // The list whose text names an extension.
-enum class ExtensionList : unsigned char { GL, WGL, GLU };
+enum class ExtensionList : unsigned char { GL, WGL, GLU, GLX, EGL };
 
 // A row of the table of every extension name the layer knows.
 struct ExtensionName {

@@ -1,6 +1,6 @@
 #include "RegistryView.h"
 
-#include "LayerShared.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -17,10 +17,6 @@ thread_local std::string GLExtensionNames;
 
 unsigned ExtensionAt(const char* name) {
   return name ? RegistryExtensionIndex(name, std::strlen(name)) : RegistryExtensionCount;
-}
-
-bool ContextCurrent() {
-  return GLLibraryHandle && wglGetCurrentContext && glGetString && wglGetCurrentContext();
 }
 
 int CurrentMajorVersion() {

@@ -124,12 +124,14 @@ def read_hand_headers(source):
         for name in re.findall(r"\bX\((\w+)\)", block)]
     kind_flags = re.findall(r"^extern bool (\w+);$", properties, re.M)
     # OpenGL.h's own variables and the operations' C forms, where the source has them.
-    layer = os.path.join(folder, "OpenGL.h")
-    module_variables = re.findall(r"^extern (\w+) (\w+);$", read(layer), re.M) \
-        if os.path.exists(layer) else []
-    interface = os.path.join(folder, "CInterface.h")
-    operations = unique(re.findall(r"\bOpenGL_(\w+)\(", read(interface))) \
-        if os.path.exists(interface) else []
+    # Windows' part of each stands in a header of its own, read after it.
+    def read_all(*names):
+        paths = [os.path.join(folder, name) for name in names]
+        return "".join(read(path) for path in paths if os.path.exists(path))
+    module_variables = re.findall(r"^extern (\w+) (\w+);$",
+                                  read_all("OpenGL.h", "WindowsOpenGL.h"), re.M)
+    operations = unique(re.findall(r"\bOpenGL_(\w+)\(",
+                                   read_all("CInterface.h", "WindowsCInterface.h")))
     return Hand(macros, types, groups, owners, flag_lists, flags, entries, version_flags,
                 kind_flags, module_variables, operations)
 

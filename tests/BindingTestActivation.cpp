@@ -4,7 +4,7 @@
 
 #include "BindingTestFlags.h"
 #include "BindingTestSupport.h"
-#include "ContextTables.h"
+#include "WindowsContextTables.h"
 #include "RegistryTables.h"
 
 #include <cstring>

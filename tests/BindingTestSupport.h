@@ -4,7 +4,7 @@
 // talking to the fake "OpenGL.DLL" and "GLU.DLL", device contexts of each kind, and the
 // entry-point variables by name.
 
-#include "LayerShared.h"
+#include "WindowsShared.h"
 #include "fixtures/FixtureText.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@ extern "C" {
 #include "GLDefinitions.h"
 
 // As OpenGL.h declares them for C++: the same values, sizes and member order.
+#ifdef _WIN32
 typedef enum ContextOption {
   NoContextOptions = 0,
   DoubleBuffered = 1u << 0,
@@ -30,9 +31,15 @@ typedef enum ContextOption {
   Stereo = 1u << 2,
 } ContextOption;
 
+typedef HGLRC GLShareContext;
+#else
+typedef void* GLShareContext;
+typedef void (*GLProc)(void);
+#endif
+
 enum { HighestGLVersion = 0 };
 
-typedef enum GLProfile { CoreProfile, CompatibilityProfile } GLProfile;
+typedef enum GLProfile { CoreProfile, CompatibilityProfile, ESProfile } GLProfile;
 
 typedef struct GLContextRequest {
   int MajorVersion;
@@ -42,7 +49,7 @@ typedef struct GLContextRequest {
   bool Debug;
   bool RobustAccess;
   bool NoError;
-  HGLRC ShareWith;
+  GLShareContext ShareWith;
   int ColorBits;
   int AlphaBits;
   int DepthBits;
@@ -75,7 +82,7 @@ typedef enum GLFailureKind {
 
 typedef struct GLFailure {
   const char* Text;
-  DWORD Code;
+  unsigned long Code;
   GLFailureKind Kind;
 } GLFailure;
 
@@ -85,58 +92,13 @@ enum { MostGLExtensionNames = 16384 };
 
 #endif // __cplusplus
 
-// OpenGL.h's operations.
-bool OpenGL_LoadGLLibraries(void);
-bool OpenGL_LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
-void OpenGL_UnloadGLLibraries(void);
-PROC OpenGL_LookUpGLFunction(const char* name);
-bool OpenGL_LoadGLFunctions(void);
-HGLRC OpenGL_CreateGLContext(HDC dc, ContextOption options, BYTE colorBits, BYTE stencilBits);
-void OpenGL_SetupIndexedPalette(HDC dc, PIXELFORMATDESCRIPTOR description);
-void OpenGL_ActivateGLContext(HDC dc, HGLRC context);
-void OpenGL_DeactivateGLContext(void);
-void OpenGL_DestroyGLContext(HGLRC context);
-void OpenGL_QueryImplementationProperties(void);
-// A request with GLContextRequest's defaults (3.3 core, double-buffered, 24 colour, 8 alpha,
-// 24 depth and 8 stencil bits).
-#if defined(__cplusplus) && defined(__clang__)
-// NOTE: only its default member values make the C++ type more than C's; it is copied and
-// returned as C's, so clang's warning about a C++ result does not apply.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+// The operations, each platform's in a header of its own: Windows' those of the DLL pair, WGL and
+// the palette, Linux's those of GLX and EGL, both the shared ones.
+#ifdef _WIN32
+#include "WindowsCInterface.h"
+#else
+#include "LinuxCInterface.h"
 #endif
-GLContextRequest OpenGL_DefaultGLContextRequest(void);
-#if defined(__cplusplus) && defined(__clang__)
-#pragma clang diagnostic pop
-#endif
-// A null request asks for the defaults.
-HGLRC OpenGL_CreateGLContextFor(HDC dc, const GLContextRequest* request);
-bool OpenGL_SetSwapInterval(int interval);
-bool OpenGL_SwapInterval(int* interval);
-GLFailure OpenGL_LastGLFailure(void);
-GLFailureCallback OpenGL_SetGLFailureCallback(GLFailureCallback callback);
-
-// RegistryView.h's queries.
-unsigned OpenGL_KnownGLVersionCount(void);
-bool OpenGL_KnownGLVersion(unsigned version, int* major, int* minor);
-unsigned OpenGL_GLVersionCommandCount(unsigned version);
-const char* OpenGL_GLVersionCommandName(unsigned version, unsigned at);
-bool OpenGL_KnownGLVersionFlag(unsigned version);
-unsigned OpenGL_KnownGLExtensionCount(void);
-const char* OpenGL_KnownGLExtensionName(unsigned extension);
-unsigned OpenGL_KnownWGLExtensionCount(void);
-const char* OpenGL_KnownWGLExtensionName(unsigned extension);
-bool OpenGL_KnownExtension(const char* name);
-unsigned OpenGL_ExtensionCommandCount(const char* extension);
-const char* OpenGL_ExtensionCommandName(const char* extension, unsigned at);
-bool OpenGL_GLCommandSet(const char* command);
-bool OpenGL_CurrentGLVersion(int* major, int* minor);
-bool OpenGL_CurrentContextListsExtension(const char* name);
-const char* OpenGL_CurrentGLExtensionNames(const char** source, int* driverCount, int* missingAt);
-const char* OpenGL_CurrentWGLExtensionNames(const char** source);
-
-// OpenGLProgram.h's one function of GL/glu.h that has no variable.
-const wchar_t* APIENTRY OpenGL_gluErrorUnicodeStringEXT(GLenum errorCode);
 
 #ifdef __cplusplus
 } // extern "C"

@@ -23,7 +23,17 @@
 #define __wgl_wglext_h_ 1
 #define __wglext_h_
 
+// The calling convention of GL and GLU: the system's on Windows, none on Linux.
+#ifdef _WIN32
 #include <windows.h>
+#else
+#ifndef APIENTRY
+#define APIENTRY
+#endif
+#ifndef CALLBACK
+#define CALLBACK
+#endif
+#endif
 
 // Scalar types
 typedef unsigned int GLenum;

@@ -1,6 +1,6 @@
 #include "OpenGL.h"
 #include "RegistryTables.h"
-#include "LayerShared.h"
+#include "WindowsShared.h"
 
 #include <cstdlib>
 #include <string>
@@ -302,7 +302,29 @@ PROC LookUpGLFunction(const char* name) {
   if (!name || !*name || !IsLoaded(GLLibraryHandle)) {
     return nullptr;
   }
-  return ResolveGLFunction(name);
+  return reinterpret_cast<PROC>(ResolveGLFunction(name));
+}
+
+// NOTE: wglGetProcAddress knows only what lies beyond OpenGL 1.1; the 1.1 functions are found
+// among the GL library's own exports.
+GLAddress Internal::ResolveGLFunction(const char* name) {
+  if (wglGetProcAddress) {
+    if (const PROC address = UsableWGLAddress(wglGetProcAddress(name))) {
+      return reinterpret_cast<GLAddress>(address);
+    }
+  }
+  return reinterpret_cast<GLAddress>(GetProcAddress(GLLibraryHandle, name));
+}
+
+bool Internal::ContextCurrent() {
+  return GLLibraryHandle && wglGetCurrentContext && glGetString && wglGetCurrentContext();
+}
+
+const char* Internal::CurrentPlatformExtensionList(ExtensionList family, const char** source) {
+  const char* unused = nullptr;
+  const char** from = source ? source : &unused;
+  *from = nullptr;
+  return family == ExtensionList::WGL ? CurrentWGLExtensionList(from) : nullptr;
 }
 
 void Internal::ResolveExtensionEntryPoints() {

@@ -1,5 +1,5 @@
 #include "OpenGL.h"
-#include "LayerShared.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "OpenGL.h"
-#include "ContextTables.h"
+#include "WindowsContextTables.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
-#include "LayerShared.h"
+#include "WindowsShared.h"
 
 #include <algorithm>
 #include <cstddef>

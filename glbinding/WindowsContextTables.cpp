@@ -1,5 +1,5 @@
-#include "ContextTables.h"
-#include "LayerShared.h"
+#include "WindowsContextTables.h"
+#include "WindowsShared.h"
 #include "RegistryTables.h"
 
 namespace OpenGL::Internal {

@@ -1,0 +1,42 @@
+#pragma once
+
+// The layer's operations for C on Linux, shared ones included, in one list; CInterface.h
+// includes it (in C++ within namespace OpenGL, with C linkage): include that one.
+
+// OpenGL.h's operations.
+bool OpenGL_LoadGLLibraries(void);
+bool OpenGL_LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);
+void OpenGL_UnloadGLLibraries(void);
+GLProc OpenGL_LookUpGLFunction(const char* name);
+bool OpenGL_LoadGLFunctions(void);
+void OpenGL_QueryImplementationProperties(void);
+// A request with GLContextRequest's defaults (3.3 core, double-buffered, 24 colour, 8 alpha,
+// 24 depth and 8 stencil bits).
+#if defined(__cplusplus) && defined(__clang__)
+// NOTE: only its default member values make the C++ type more than C's; it is copied and
+// returned as C's, so clang's warning about a C++ result does not apply.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+GLContextRequest OpenGL_DefaultGLContextRequest(void);
+#if defined(__cplusplus) && defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+GLFailure OpenGL_LastGLFailure(void);
+GLFailureCallback OpenGL_SetGLFailureCallback(GLFailureCallback callback);
+
+// RegistryView.h's queries.
+unsigned OpenGL_KnownGLVersionCount(void);
+bool OpenGL_KnownGLVersion(unsigned version, int* major, int* minor);
+unsigned OpenGL_GLVersionCommandCount(unsigned version);
+const char* OpenGL_GLVersionCommandName(unsigned version, unsigned at);
+bool OpenGL_KnownGLVersionFlag(unsigned version);
+unsigned OpenGL_KnownGLExtensionCount(void);
+const char* OpenGL_KnownGLExtensionName(unsigned extension);
+bool OpenGL_KnownExtension(const char* name);
+unsigned OpenGL_ExtensionCommandCount(const char* extension);
+const char* OpenGL_ExtensionCommandName(const char* extension, unsigned at);
+bool OpenGL_GLCommandSet(const char* command);
+bool OpenGL_CurrentGLVersion(int* major, int* minor);
+bool OpenGL_CurrentContextListsExtension(const char* name);
+const char* OpenGL_CurrentGLExtensionNames(const char** source, int* driverCount, int* missingAt);
