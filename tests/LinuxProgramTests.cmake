@@ -21,6 +21,12 @@ if(Python3_Interpreter_FOUND)
   quendril_add_test(Linux.Example.EGLTriangle
     COMMAND ${linux_program_driver} Example.EGLTriangle --egl $<TARGET_FILE:EGLTriangle>
     PROPERTIES TIMEOUT 120)
+  # The manual's Linux examples compile against the headers they describe.
+  quendril_add_test(Linux.Documents
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/LinuxDocumentTest.py --document
+            ${PROJECT_SOURCE_DIR}/docs/linux.md --compiler ${CMAKE_CXX_COMPILER} --include
+            ${PROJECT_SOURCE_DIR}/glbinding/include
+    PROPERTIES TIMEOUT 120)
 else()
   message(STATUS "python3 was not found: the Linux programs' tests are not built")
 endif()
