@@ -13,7 +13,6 @@ GLContextRequest Request(GLProfile profile, int major, int minor) {
   request.Profile = profile;
   request.MajorVersion = major;
   request.MinorVersion = minor;
-  request.DoubleBuffered = false;
   return request;
 }
 
