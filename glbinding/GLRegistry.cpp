@@ -12930,6 +12930,7 @@ const RegistryCommandList RegistryVersionCommands[] = {
     {Commands_GL_VERSION_4_5, static_cast<unsigned>(std::size(Commands_GL_VERSION_4_5))},
     {Commands_GL_VERSION_4_6, static_cast<unsigned>(std::size(Commands_GL_VERSION_4_6))},
 };
+const RegistryCommandList RegistryESVersionCommands[] = {{nullptr, 0}};
 const RegistryCommandList RegistryExtensionCommands[] = {
     {nullptr, 0}, // GL_3DFX_multisample
     {Commands_GL_3DFX_tbuffer, static_cast<unsigned>(std::size(Commands_GL_3DFX_tbuffer))},

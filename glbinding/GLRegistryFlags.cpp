@@ -1417,4 +1417,10 @@ bool* const RegistryVersionFlags[] = {
     &GLVersion_4_6,
 };
 
+// No OpenGL ES here.
+const unsigned RegistryESVersionCount = 0;
+const unsigned char RegistryESVersionNumbers[][2] = {{0, 0}};
+bool* const RegistryESVersionFlags[] = {nullptr};
+bool* const RegistryESContextFlag = nullptr;
+
 } // namespace OpenGL::Internal

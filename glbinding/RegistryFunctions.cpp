@@ -1,5 +1,4 @@
-#include "WindowsContextTables.h"
-#include "WindowsShared.h"
+#include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ namespace {
 // again.
 bool RegistryRequested = false;
 // The kind of context the variables and flags were last made ready for: its version, its
-// GL_CONTEXT_FLAGS and its GL_CONTEXT_PROFILE_MASK.
+// GL_CONTEXT_FLAGS and its GL_CONTEXT_PROFILE_MASK (with ESContextMark for OpenGL ES).
 bool Described = false;
 int DescribedMajor = 0;
 int DescribedMinor = 0;
@@ -31,8 +30,8 @@ int DescribedMask = 0;
 // a hand-written table whether LoadGLFunctions filled its variable, which it then owns until it
 // empties it again.
 bool* Settled = nullptr;
-// Per registry extension whether this run found it listed, then per version whether the
-// context reaches it: each own flag's value is one of these.
+// Per registry extension whether this run found it listed, then per GL version and per ES
+// version whether the context reaches it: each own flag's value is one of these.
 bool* Listed = nullptr;
 bool* FilledHand = nullptr;
 unsigned short* FilledHandCommands = nullptr;
@@ -69,14 +68,13 @@ unsigned GatherRuns(unsigned count, Address address, std::size_t size, unsigned*
   return runs;
 }
 
-void StoreAt(void* slot, PROC address) {
-  // NOTE: every variable is a function pointer of the same size and representation as PROC.
-  static_assert(sizeof(PROC) == sizeof(void (*)()), "function pointers differ in size");
+void StoreAt(void* slot, GLAddress address) {
+  // NOTE: every variable is a function pointer of the same size and representation as GLAddress.
   std::memcpy(slot, &address, sizeof address);
 }
 
 bool SlotIsNull(const void* slot) {
-  PROC value = nullptr;
+  GLAddress value = nullptr;
   std::memcpy(&value, slot, sizeof value);
   return value == nullptr;
 }
@@ -84,7 +82,8 @@ bool SlotIsNull(const void* slot) {
 // The commands the last choosing took (Settled), in the order the versions and extensions name
 // them, side by side with each one's name, variable and whether a hand-written table holds it;
 // and what the choice follows from: the version, whether the context is a core one, and which
-// extensions were listed. The same again gives the same choice. OwnChosen: per own variable,
+// extensions were listed, and whether the context is an ES one. The same again gives the same
+// choice. OwnChosen: per own variable,
 // in the order of OwnCommands, whether it was chosen.
 const char** ChosenNames = nullptr;
 void** ChosenSlots = nullptr;
@@ -96,6 +95,7 @@ bool ChoiceMade = false;
 int ChoiceMajor = 0;
 int ChoiceMinor = 0;
 bool ChoiceCore = false;
+bool ChoiceES = false;
 bool* ChoiceListed = nullptr;
 // A hand-written table's variable keeps what its own resolution gave it; only a null one is
 // looked up and filled, and remembered as filled so that a later run empties it when it is
@@ -103,46 +103,91 @@ bool* ChoiceListed = nullptr;
 unsigned short* LookedUpHand = nullptr;
 unsigned LookedUpHandCount = 0;
 
-// The functions that read the extension lists, looked up before the choosing, and what this run
-// got: the registry loop takes that answer instead of asking for the same name again.
-const char* const ListReaderNames[] = {"glGetStringi", "wglGetExtensionsStringARB",
-                                       "wglGetExtensionsStringEXT"};
+// The functions that read the extension lists (glGetStringi and the platform's), looked up before
+// the choosing, and what this run got: the registry loop takes that answer instead of asking for
+// the same name again.
 constexpr unsigned ListReaderCount = 3;
+const char* ListReaderNames[ListReaderCount] = {"glGetStringi", nullptr, nullptr};
 unsigned ListReaderCommands[ListReaderCount] = {};
-PROC ListReaderAnswers[ListReaderCount] = {};
+GLAddress ListReaderAnswers[ListReaderCount] = {};
 bool ListReaderAsked[ListReaderCount] = {};
 
-PROC LookUpListReader(unsigned reader) {
-  const PROC address = LookUpGLFunction(ListReaderNames[reader]);
+GLAddress LookUpListReader(unsigned reader) {
+  const GLAddress address = reinterpret_cast<GLAddress>(LookUpGLFunction(ListReaderNames[reader]));
   ListReaderAnswers[reader] = address;
   ListReaderAsked[reader] = true;
   return address;
 }
 
+// A platform reader through the same answers; any other name as LookUpGLFunction finds it.
+GLAddress LookUpPlatformReader(const char* name) {
+  for (unsigned reader = 1; reader < ListReaderCount; ++reader) {
+    if (ListReaderNames[reader] && std::strcmp(ListReaderNames[reader], name) == 0) {
+      return LookUpListReader(reader);
+    }
+  }
+  return reinterpret_cast<GLAddress>(LookUpGLFunction(name));
+}
+
 template <typename Function>
 Function ListReader(unsigned reader) {
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpListReader(reader)));
+  return reinterpret_cast<Function>(LookUpListReader(reader));
+}
+
+GLAddress Resolved(const char* name) {
+  return reinterpret_cast<GLAddress>(ResolveGLFunction(name));
 }
 
 // The rule of LookUpGLFunction for a wanted command, unless this run asked for it already.
-PROC AnswerFor(unsigned index, const char* name) {
+GLAddress AnswerFor(unsigned index, const char* name) {
   for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
     if (ListReaderCommands[reader] == index && ListReaderAsked[reader]) {
       return ListReaderAnswers[reader];
     }
   }
-  return reinterpret_cast<PROC>(ResolveGLFunction(name));
+  return Resolved(name);
+}
+
+// The platform's families of extensions (WGL; GLX and EGL), each a run of the registry's rows
+// after the GL ones.
+constexpr unsigned PlatformFamilyLimit = 2;
+ExtensionList PlatformFamilies[PlatformFamilyLimit] = {};
+unsigned PlatformFamilyStarts[PlatformFamilyLimit + 1] = {};
+unsigned PlatformFamilyCount = 0;
+
+void GatherPlatformFamilies() {
+  PlatformFamilyCount = 0;
+  for (unsigned row = RegistryGLExtensionCount; row < RegistryExtensionCount; ++row) {
+    if (PlatformFamilyCount == 0 ||
+        ExtensionNames[row].List != PlatformFamilies[PlatformFamilyCount - 1]) {
+      if (PlatformFamilyCount == PlatformFamilyLimit) {
+        break;
+      }
+      PlatformFamilies[PlatformFamilyCount] = ExtensionNames[row].List;
+      PlatformFamilyStarts[PlatformFamilyCount++] = row;
+    }
+  }
+  PlatformFamilyStarts[PlatformFamilyCount] = RegistryExtensionCount;
+}
+
+unsigned ListedCount() {
+  return RegistryExtensionCount + RegistryVersionCount + RegistryESVersionCount;
 }
 
 void GatherRegistryState() {
   if (Settled) {
     return;
   }
+  ListReaderNames[1] = PlatformListReaderNames[0];
+  ListReaderNames[2] = PlatformListReaderNames[1];
   for (unsigned reader = 0; reader < ListReaderCount; ++reader) {
-    ListReaderCommands[reader] = RegistryCommandIndex(ListReaderNames[reader]);
+    ListReaderCommands[reader] = ListReaderNames[reader]
+                                     ? RegistryCommandIndex(ListReaderNames[reader])
+                                     : RegistryCommandCount;
   }
+  GatherPlatformFamilies();
   Settled = new bool[RegistryCommandCount]();
-  Listed = new bool[RegistryExtensionCount + RegistryVersionCount]();
+  Listed = new bool[ListedCount()]();
   FilledHand = new bool[RegistryCommandCount]();
   FilledHandCommands = new unsigned short[RegistryCommandCount];
   ChosenNames = new const char*[RegistryCommandCount];
@@ -163,22 +208,28 @@ void GatherRegistryState() {
   });
   OwnRunCount = GatherRuns(
       OwnCommandCount, [](unsigned at) { return RegistryCommands[OwnCommands[at]].Variable; },
-      sizeof(PROC), OwnRunStarts);
-  const unsigned flagLimit = RegistryVersionCount + RegistryExtensionCount;
+      sizeof(GLAddress), OwnRunStarts);
+  const unsigned flagLimit = ListedCount();
   unsigned short* const sources = new unsigned short[flagLimit];
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (RegistryVersionFlags[index]) {
       sources[OwnFlagCount++] = static_cast<unsigned short>(RegistryExtensionCount + index);
     }
   }
+  const unsigned esFirst = RegistryExtensionCount + RegistryVersionCount;
+  for (unsigned index = 0; index < RegistryESVersionCount; ++index) {
+    sources[OwnFlagCount++] = static_cast<unsigned short>(esFirst + index);
+  }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
     if (!ExtensionNames[index].FirstContext) {
       sources[OwnFlagCount++] = static_cast<unsigned short>(index);
     }
   }
-  const auto flagOf = [](unsigned source) {
-    return source >= RegistryExtensionCount ? RegistryVersionFlags[source - RegistryExtensionCount]
-                                            : ExtensionNames[source].Flag;
+  const auto flagOf = [esFirst](unsigned source) {
+    return source >= esFirst ? RegistryESVersionFlags[source - esFirst]
+           : source >= RegistryExtensionCount
+               ? RegistryVersionFlags[source - RegistryExtensionCount]
+               : ExtensionNames[source].Flag;
   };
   std::sort(sources, sources + OwnFlagCount, [&flagOf](unsigned left, unsigned right) {
     return std::less<bool*>()(flagOf(left), flagOf(right));
@@ -214,6 +265,9 @@ void ResetRegistryState() {
   GLForwardCompatibleContext = false;
   GLRobustAccessContext = false;
   GLNoErrorContext = false;
+  if (RegistryESContextFlag) {
+    *RegistryESContextFlag = false;
+  }
   Described = false;
 }
 
@@ -244,7 +298,7 @@ void LookUpChosen() {
       continue;
     }
     LookedUpHand[LookedUpHandCount++] = static_cast<unsigned short>(index);
-    if (const PROC address = AnswerFor(index, ChosenNames[at])) {
+    if (const GLAddress address = AnswerFor(index, ChosenNames[at])) {
       StoreAt(slot, address);
       if (!FilledHand[index]) {
         FilledHand[index] = true;
@@ -261,7 +315,7 @@ void LookUpChosen() {
 void EmptyUnwanted() {
   for (unsigned run = 0; run < OwnRunCount; ++run) {
     void* const first = RegistryCommands[OwnCommands[OwnRunStarts[run]]].Variable;
-    PROC* const slots = static_cast<PROC*>(first);
+    GLAddress* const slots = static_cast<GLAddress*>(first);
     for (unsigned at = OwnRunStarts[run]; at < OwnRunStarts[run + 1]; ++at) {
       void* const slot = slots + (at - OwnRunStarts[run]);
       if (!OwnChosen[at] && !SlotIsNull(slot)) {
@@ -317,9 +371,9 @@ bool SameListed(const bool* left, const bool* right, unsigned count) {
   return differs == 0;
 }
 
-void ChooseCommands(int major, int minor, bool core) {
+void ChooseCommands(int major, int minor, bool core, bool es) {
   if (ChoiceMade && major == ChoiceMajor && minor == ChoiceMinor && core == ChoiceCore &&
-      SameListed(Listed, ChoiceListed, RegistryExtensionCount)) {
+      es == ChoiceES && SameListed(Listed, ChoiceListed, RegistryExtensionCount)) {
     return;
   }
   std::fill_n(Settled, RegistryCommandCount, false);
@@ -327,6 +381,11 @@ void ChooseCommands(int major, int minor, bool core) {
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
     if (Listed[RegistryExtensionCount + index]) {
       WantList(RegistryVersionCommands[index], core, major, minor);
+    }
+  }
+  for (unsigned index = 0; index < RegistryESVersionCount; ++index) {
+    if (Listed[RegistryExtensionCount + RegistryVersionCount + index]) {
+      WantList(RegistryESVersionCommands[index], false, 0, 0);
     }
   }
   for (unsigned index = 0; index < RegistryExtensionCount; ++index) {
@@ -341,6 +400,7 @@ void ChooseCommands(int major, int minor, bool core) {
   ChoiceMajor = major;
   ChoiceMinor = minor;
   ChoiceCore = core;
+  ChoiceES = es;
   std::copy_n(Listed, RegistryExtensionCount, ChoiceListed);
 }
 
@@ -379,43 +439,36 @@ std::string RecordGLExtensions(int major) {
   return std::string();
 }
 
-// Through wglGetExtensionsStringARB, else ...EXT (readers 1 and 2), each found by `lookUp`;
-// `source` (if not null) names the one that gave the list.
-const char* ReadWGLExtensionList(PROC (*lookUp)(unsigned reader), const char** source) {
-  const char* list = nullptr;
-  const char* from = nullptr;
-  if (const auto arb = reinterpret_cast<PFNWGLGETEXTENSIONSSTRINGARBPROC>(
-          reinterpret_cast<void (*)()>(lookUp(1)))) {
-    list = arb(wglGetCurrentDC ? wglGetCurrentDC() : nullptr);
-    from = "wglGetExtensionsStringARB";
-  }
-  if (!list) {
-    from = nullptr;
-    if (const auto ext = reinterpret_cast<PFNWGLGETEXTENSIONSSTRINGEXTPROC>(
-            reinterpret_cast<void (*)()>(lookUp(2)))) {
-      list = ext();
-      from = list ? "wglGetExtensionsStringEXT" : nullptr;
+// Each family of the platform's (WGL; GLX, EGL) whose list the current context gives.
+void RecordPlatformExtensions() {
+  for (unsigned family = 0; family < PlatformFamilyCount; ++family) {
+    if (const char* const list =
+            ReadPlatformExtensionList(PlatformFamilies[family], LookUpPlatformReader, nullptr)) {
+      RecordRegistryExtensions(list, TextLength(list), PlatformFamilyStarts[family],
+                               PlatformFamilyStarts[family + 1], Listed);
     }
   }
-  if (source) {
-    *source = from;
-  }
-  return list;
 }
 
-void RecordWGLExtensions() {
-  if (const char* const list = ReadWGLExtensionList(LookUpListReader, nullptr)) {
-    RecordRegistryExtensions(list, TextLength(list), RegistryGLExtensionCount,
-                             RegistryExtensionCount, Listed);
-  }
+// "OpenGL ES 3.2 Mesa", "OpenGL ES-CM 1.1": the form of an OpenGL ES context's GL_VERSION.
+bool IsESVersionText(const char* text) {
+  static const char prefix[] = "OpenGL ES";
+  return text && std::strncmp(text, prefix, sizeof prefix - 1) == 0 &&
+         (text[sizeof prefix - 1] == ' ' || text[sizeof prefix - 1] == '-');
 }
 
-// The context's GL_CONTEXT_FLAGS (from 3.0) and GL_CONTEXT_PROFILE_MASK (from 3.2); 0 where
-// it reports none.
-void ReadContextKind(int major, int minor, GLint& flags, GLint& mask) {
+// The context's GL_CONTEXT_FLAGS (from 3.0, ES 3.2) and GL_CONTEXT_PROFILE_MASK (from 3.2, not
+// ES, whose mask is ESContextMark); 0 where it reports none.
+void ReadContextKind(int major, int minor, bool es, GLint& flags, GLint& mask) {
   flags = 0;
-  mask = 0;
+  mask = es ? ESContextMark : 0;
   if (!glGetIntegerv) {
+    return;
+  }
+  if (es) {
+    if (VersionAtLeast(major, minor, 3, 2)) {
+      glGetIntegerv(GL_CONTEXT_FLAGS, &flags);
+    }
     return;
   }
   if (major >= 3) {
@@ -433,6 +486,18 @@ void SetContextKind(GLint flags, GLint mask) {
   GLNoErrorContext = (flags & GL_CONTEXT_FLAG_NO_ERROR_BIT) != 0;
   GLCoreProfile = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
   GLCompatibilityProfile = (mask & GL_CONTEXT_COMPATIBILITY_PROFILE_BIT) != 0;
+  if (RegistryESContextFlag) {
+    *RegistryESContextFlag = (mask & ESContextMark) != 0;
+  }
+}
+
+// The version of the context current now, and whether it is an ES one.
+bool ReadCurrentVersion(int& major, int& minor) {
+  const GLubyte* const text = glGetString(GL_VERSION);
+  major = 0;
+  minor = 0;
+  ParseVersionNumbers(DriverText(text), major, minor);
+  return IsESVersionText(reinterpret_cast<const char*>(text));
 }
 
 } // namespace
@@ -448,41 +513,43 @@ unsigned Internal::RegistryCommandIndex(const char* name) {
              : RegistryCommandCount;
 }
 
-const char* Internal::CurrentWGLExtensionList(const char** source) {
-  return ReadWGLExtensionList(
-      [](unsigned reader) { return LookUpGLFunction(ListReaderNames[reader]); }, source);
-}
-
 bool LoadGLFunctions() {
   const OperationReport report;
   RegistryRequested = true;
   GatherRegistryState();
-  if (!GLLibraryHandle || !wglGetCurrentContext || !glGetString) {
+  if (!RegistryLibraryLoaded()) {
     ResetRegistryState();
     return RecordGLFailure(LibraryNotLoaded, "no OpenGL library is loaded", 0);
   }
-  const HGLRC current = wglGetCurrentContext();
+  const void* const current = RegistryCurrentContext();
   if (!current) {
     ResetRegistryState();
     return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
   int major = 0;
   int minor = 0;
-  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  const bool es = ReadCurrentVersion(major, minor);
   std::fill_n(Listed, RegistryExtensionCount, false);
   std::fill_n(ListReaderAsked, ListReaderCount, false);
   const std::string cut = RecordGLExtensions(major);
-  RecordWGLExtensions();
+  RecordPlatformExtensions();
   GLint flags = 0;
   GLint mask = 0;
-  ReadContextKind(major, minor, flags, mask);
+  ReadContextKind(major, minor, es, flags, mask);
   const bool core = (mask & GL_CONTEXT_CORE_PROFILE_BIT) != 0;
 
+  // NOTE: an ES context reaches the ES versions up to its own, and no desktop version.
   for (unsigned index = 0; index < RegistryVersionCount; ++index) {
-    Listed[RegistryExtensionCount + index] = VersionAtLeast(
-        major, minor, RegistryVersionNumbers[index][0], RegistryVersionNumbers[index][1]);
+    Listed[RegistryExtensionCount + index] =
+        !es && VersionAtLeast(major, minor, RegistryVersionNumbers[index][0],
+                              RegistryVersionNumbers[index][1]);
   }
-  ChooseCommands(major, minor, core);
+  for (unsigned index = 0; index < RegistryESVersionCount; ++index) {
+    Listed[RegistryExtensionCount + RegistryVersionCount + index] =
+        es && VersionAtLeast(major, minor, RegistryESVersionNumbers[index][0],
+                             RegistryESVersionNumbers[index][1]);
+  }
+  ChooseCommands(major, minor, core, es);
   LookUpChosen();
   EmptyUnwanted();
   // The flags after the variables, each written once as well.
@@ -499,7 +566,7 @@ bool LoadGLFunctions() {
   if (!cut.empty()) {
     RecordGLFailure(ExtensionListCut, cut, 0);
   }
-  Internal::RefreshContextTable(current);
+  RegistryReadyFor(current);
   return true;
 }
 
@@ -509,13 +576,13 @@ bool Internal::RegistryDescribesCurrentContext() {
   }
   int major = 0;
   int minor = 0;
-  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  const bool es = ReadCurrentVersion(major, minor);
   if (major != DescribedMajor || minor != DescribedMinor) {
     return false;
   }
   GLint flags = 0;
   GLint mask = 0;
-  ReadContextKind(major, minor, flags, mask);
+  ReadContextKind(major, minor, es, flags, mask);
   return flags == DescribedFlags && mask == DescribedMask;
 }
 
@@ -531,7 +598,7 @@ bool Internal::RegistryFilledVariable(const void* variable) {
 
 void Internal::ResetRegistryFunctions() {
   ResetRegistryState();
-  Internal::ForgetContextTables();
+  ForgetContextTables();
   RegistryRequested = false;
 }
 
@@ -552,29 +619,29 @@ namespace {
 // command of a hand-written table what it was answered (AnswerKnown false where its variable was
 // left as it was) and whether the run chose it, with the list of those chosen; each own flag's
 // value; the kind; and what was said of a list that was cut.
-PROC* TableValues[ContextTableLimit] = {};
-PROC* TableOwnValues[ContextTableLimit] = {};
-bool* TableAnswerKnown[ContextTableLimit] = {};
-bool* TableChose[ContextTableLimit] = {};
-unsigned short* TableHandChosen[ContextTableLimit] = {};
-void** TableHandSlots[ContextTableLimit] = {};
-unsigned TableHandChosenCount[ContextTableLimit] = {};
-bool* TableFlagValues[ContextTableLimit] = {};
-std::string* TableCut[ContextTableLimit] = {};
-int TableKind[ContextTableLimit][4] = {};
+GLAddress* TableValues[RegistryTableLimit] = {};
+GLAddress* TableOwnValues[RegistryTableLimit] = {};
+bool* TableAnswerKnown[RegistryTableLimit] = {};
+bool* TableChose[RegistryTableLimit] = {};
+unsigned short* TableHandChosen[RegistryTableLimit] = {};
+void** TableHandSlots[RegistryTableLimit] = {};
+unsigned TableHandChosenCount[RegistryTableLimit] = {};
+bool* TableFlagValues[RegistryTableLimit] = {};
+std::string* TableCut[RegistryTableLimit] = {};
+int TableKind[RegistryTableLimit][4] = {};
 // The commands of the hand-written tables, gathered once.
 unsigned short* HandCommands = nullptr;
 unsigned HandCommandCount = 0;
 
-static_assert(sizeof(PROC) == sizeof(std::uintptr_t), "addresses differ in size");
+static_assert(sizeof(GLAddress) == sizeof(std::uintptr_t), "addresses differ in size");
 
-PROC SlotValue(const void* slot) {
-  PROC value = nullptr;
+GLAddress SlotValue(const void* slot) {
+  GLAddress value = nullptr;
   std::memcpy(&value, slot, sizeof value);
   return value;
 }
 
-void WriteIfChanged(void* slot, PROC address) {
+void WriteIfChanged(void* slot, GLAddress address) {
   if (SlotValue(slot) != address) {
     StoreAt(slot, address);
   }
@@ -604,7 +671,7 @@ void GatherSwapLayout() {
 // Where a machine word holds a pointer twice over (64-bit builds) the compiler compares whole
 // copied blocks a register of several pointers at a time; a 32-bit build is quicker one by one.
 template <unsigned Block>
-bool SameBlock(std::uintptr_t first, const PROC* values) {
+bool SameBlock(std::uintptr_t first, const GLAddress* values) {
   std::uintptr_t held[Block];
   std::uintptr_t wanted[Block];
   std::memcpy(held, reinterpret_cast<const void*>(first), sizeof held);
@@ -616,13 +683,13 @@ bool SameBlock(std::uintptr_t first, const PROC* values) {
   return differs == 0;
 }
 
-void SwapInVariableRun(std::uintptr_t first, const PROC* values, unsigned count) {
+void SwapInVariableRun(std::uintptr_t first, const GLAddress* values, unsigned count) {
   unsigned at = 0;
-  if constexpr (sizeof(PROC) == 8) {
+  if constexpr (sizeof(GLAddress) == 8) {
     for (; at + 32 <= count; at += 32) {
-      if (!SameBlock<32>(first + at * sizeof(PROC), values + at)) {
+      if (!SameBlock<32>(first + at * sizeof(GLAddress), values + at)) {
         for (unsigned step = 0; step < 32; ++step) {
-          WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(PROC)),
+          WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(GLAddress)),
                          values[at + step]);
         }
       }
@@ -633,20 +700,20 @@ void SwapInVariableRun(std::uintptr_t first, const PROC* values, unsigned count)
     for (unsigned step = 0; step < 8; ++step) {
       std::uintptr_t held = 0;
       std::uintptr_t wanted = 0;
-      std::memcpy(&held, reinterpret_cast<const void*>(first + (at + step) * sizeof(PROC)),
+      std::memcpy(&held, reinterpret_cast<const void*>(first + (at + step) * sizeof(GLAddress)),
                   sizeof held);
       std::memcpy(&wanted, &values[at + step], sizeof wanted);
       differs |= held ^ wanted;
     }
     if (differs) {
       for (unsigned step = 0; step < 8; ++step) {
-        WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(PROC)),
+        WriteIfChanged(reinterpret_cast<void*>(first + (at + step) * sizeof(GLAddress)),
                        values[at + step]);
       }
     }
   }
   for (; at < count; ++at) {
-    WriteIfChanged(reinterpret_cast<void*>(first + at * sizeof(PROC)), values[at]);
+    WriteIfChanged(reinterpret_cast<void*>(first + at * sizeof(GLAddress)), values[at]);
   }
 }
 
@@ -674,12 +741,10 @@ bool ReadCurrentContextKind(int& major, int& minor, int& flags, int& mask) {
   if (!glGetString) {
     return false;
   }
-  major = 0;
-  minor = 0;
-  ParseVersionNumbers(DriverText(glGetString(GL_VERSION)), major, minor);
+  const bool es = ReadCurrentVersion(major, minor);
   GLint readFlags = 0;
   GLint readMask = 0;
-  ReadContextKind(major, minor, readFlags, readMask);
+  ReadContextKind(major, minor, es, readFlags, readMask);
   flags = readFlags;
   mask = readMask;
   return true;
@@ -705,8 +770,8 @@ void RecordRegistryTable(unsigned table) {
   GatherRegistryState();
   GatherSwapLayout();
   if (!TableValues[table]) {
-    TableValues[table] = new PROC[RegistryCommandCount]();
-    TableOwnValues[table] = new PROC[OwnCommandCount]();
+    TableValues[table] = new GLAddress[RegistryCommandCount]();
+    TableOwnValues[table] = new GLAddress[OwnCommandCount]();
     TableAnswerKnown[table] = new bool[RegistryCommandCount]();
     TableChose[table] = new bool[RegistryCommandCount]();
     TableHandChosen[table] = new unsigned short[RegistryCommandCount];
@@ -714,11 +779,11 @@ void RecordRegistryTable(unsigned table) {
     TableFlagValues[table] = new bool[OwnFlagCount]();
     TableCut[table] = new std::string;
   }
-  PROC* const values = TableValues[table];
+  GLAddress* const values = TableValues[table];
   for (unsigned run = 0; run < OwnRunCount; ++run) {
     const unsigned start = OwnRunStarts[run];
-    const PROC* const first =
-        static_cast<const PROC*>(RegistryCommands[OwnCommands[start]].Variable);
+    const GLAddress* const first =
+        static_cast<const GLAddress*>(RegistryCommands[OwnCommands[start]].Variable);
     const unsigned end = OwnRunStarts[run + 1];
     for (unsigned at = start; at < end; ++at) {
       TableOwnValues[table][at] = SlotValue(first + (at - start));
@@ -763,7 +828,7 @@ void SwapInRegistryTable(unsigned table) {
     SwapInVariableRun(AddressOf(RegistryCommands[OwnCommands[start]].Variable),
                       TableOwnValues[table] + start, OwnRunStarts[run + 1] - start);
   }
-  PROC* const values = TableValues[table];
+  GLAddress* const values = TableValues[table];
   bool* const known = TableAnswerKnown[table];
   const unsigned short* const chosen = TableHandChosen[table];
   void* const* const slots = TableHandSlots[table];
@@ -775,7 +840,7 @@ void SwapInRegistryTable(unsigned table) {
     }
     // Left as it was when the table was made, and emptied since: asked now, once.
     if (!known[index]) {
-      values[index] = reinterpret_cast<PROC>(ResolveGLFunction(RegistryCommands[index].Name));
+      values[index] = Resolved(RegistryCommands[index].Name);
       known[index] = true;
     }
     if (values[index]) {

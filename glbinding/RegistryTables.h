@@ -9,11 +9,12 @@
 
 namespace OpenGL::Internal {
 
-// Every command the registry names for GL 1.0 to 4.6, the GL extensions and WGL's extensions,
-// in byte order of the names, with the address of its variable (a registry variable or one of
-// the hand-written tables'), its owner (0: the registry's own variable; 1: a variable of the
-// core table; 2: of the extension table) and major * 10 + minor of the version whose core
-// profile removed it, else 0.
+// Every command the registry names for GL 1.0 to 4.6 and the GL extensions, with the platform's
+// (Windows: WGL's extensions; Linux: OpenGL ES 2.0 to 3.2, the gles2 extensions, GLX's and
+// EGL's extensions), in byte order of the names, with the address of its variable (a registry
+// variable or one of the hand-written tables'), its owner (0: the registry's own variable; 1: a
+// variable of the core table; 2: of the extension table) and major * 10 + minor of the version
+// whose core profile removed it, else 0.
 struct RegistryCommand {
   const char* Name;
   void* Variable;
@@ -38,8 +39,18 @@ extern const unsigned char RegistryVersionNumbers[][2];
 extern bool* const RegistryVersionFlags[];
 extern const RegistryCommandList RegistryVersionCommands[];
 
-// The extensions of the registry: first the GL ones, then WGL's. Extension i is row i of
-// ExtensionNames and brings RegistryExtensionCommands[i].
+// The OpenGL ES versions, 2.0 first, each with its flag (GLESVersion_2_0 ...) and its commands;
+// none on Windows, whose tables hold one unused row of each. RegistryESContextFlag is the flag an
+// ES context sets (GLESContext), null where there is none.
+extern const unsigned RegistryESVersionCount;
+extern const unsigned char RegistryESVersionNumbers[][2];
+extern bool* const RegistryESVersionFlags[];
+extern const RegistryCommandList RegistryESVersionCommands[];
+extern bool* const RegistryESContextFlag;
+
+// The extensions of the registry: first the GL ones (on Linux those only gles2 supports among
+// them), then the platform's: WGL's, or GLX's then EGL's; each family's rows lie together.
+// Extension i is row i of ExtensionNames and brings RegistryExtensionCommands[i].
 extern const unsigned RegistryExtensionCount;
 extern const unsigned RegistryGLExtensionCount;
 extern const RegistryCommandList RegistryExtensionCommands[];
@@ -66,8 +77,9 @@ extern const unsigned ExtensionNameCount;
 // the next slot while it meets others; a slot holds 1 + the row of its name, 0 when empty.
 constexpr unsigned ExtensionSlotBits = 13;
 constexpr unsigned ExtensionSlotCount = 1u << ExtensionSlotBits;
-// Fewer rows than this; each recording keeps a mark per row on the stack.
-constexpr unsigned ExtensionRowLimit = ExtensionSlotCount / 8;
+// Fewer rows than this; each recording keeps a mark per row on the stack. Linux's GL, gles2,
+// GLX and EGL names fill the slots to about one in eight.
+constexpr unsigned ExtensionRowLimit = ExtensionSlotCount / 4;
 constexpr unsigned ShortestExtensionName = 8;
 using ExtensionSlotTable = std::array<unsigned short, ExtensionSlotCount>;
 extern const ExtensionSlotTable ExtensionSlots;
@@ -161,5 +173,38 @@ void RequestRegistryFunctions();
 bool RegistryDescribesCurrentContext();
 // Whether LoadGLFunctions filled this variable of a hand-written table and owns it now.
 bool RegistryFilledVariable(const void* variable);
+
+// What a context's kind is kept as by the tables of ActivateGLContext: the version, the
+// GL_CONTEXT_FLAGS and the GL_CONTEXT_PROFILE_MASK (with ESContextMark for an ES context); false,
+// having asked nothing, when glGetString is missing. Whether the variables describe a kind, and
+// that one; the kind's table kept as table `table` (fewer than RegistryTableLimit), and written
+// back the way LoadGLFunctions would, with no look-up but for an answer the table lacks.
+constexpr unsigned RegistryTableLimit = 8;
+constexpr int ESContextMark = 1 << 30;
+bool ReadCurrentContextKind(int& major, int& minor, int& flags, int& mask);
+bool RegistryDescribesAKind();
+bool RegistryDescribesKind(int major, int minor, int flags, int mask);
+void DescribedContextKind(int& major, int& minor, int& flags, int& mask);
+void RecordRegistryTable(unsigned table);
+void SwapInRegistryTable(unsigned table);
+
+// The platform's side of the registry (WindowsRegistryPlatform.cpp, LinuxCurrentContext.cpp).
+using GLAddress = void (*)();
+// Whether a library is loaded with glGetString and the platform's query of the current context.
+bool RegistryLibraryLoaded();
+// The context current on the calling thread (any API of the platform), null for none; asked only
+// with the library loaded.
+const void* RegistryCurrentContext();
+// The functions that read the platform's extension lists and are looked up for it (null where
+// the platform's readers are the hand tables' own).
+extern const char* const PlatformListReaderNames[2];
+// The platform's extension list of `family` for the context current now, its readers looked up
+// through `lookUp`; `source`, when not null, names the function that gave it. Null when none.
+const char* ReadPlatformExtensionList(ExtensionList family, GLAddress (*lookUp)(const char* name),
+                                      const char** source);
+// After a LoadGLFunctions that succeeded for `context`, and at an unload: what the platform
+// keeps of each kind's table follows.
+void RegistryReadyFor(const void* context);
+void ForgetContextTables();
 
 } // namespace OpenGL::Internal

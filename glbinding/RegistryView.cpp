@@ -1,6 +1,6 @@
 #include "RegistryView.h"
 
-#include "WindowsShared.h"
+#include "LayerShared.h"
 #include "RegistryTables.h"
 
 #include <algorithm>
@@ -51,6 +51,37 @@ void ReadGLExtensionNames(std::string& names, const char*& source, int& driverCo
   }
   source = "GL_EXTENSIONS";
   names = DriverText(glGetString(GL_EXTENSIONS));
+}
+
+// The rows of the registry's extensions of a family: [first, end).
+void FamilyRows(ExtensionList family, unsigned& first, unsigned& end) {
+  first = RegistryGLExtensionCount;
+  while (first < RegistryExtensionCount && ExtensionNames[first].List != family) {
+    ++first;
+  }
+  end = first;
+  while (end < RegistryExtensionCount && ExtensionNames[end].List == family) {
+    ++end;
+  }
+}
+
+unsigned FamilyCount(ExtensionList family) {
+  unsigned first = 0;
+  unsigned end = 0;
+  FamilyRows(family, first, end);
+  return end - first;
+}
+
+const char* FamilyName(ExtensionList family, unsigned extension) {
+  unsigned first = 0;
+  unsigned end = 0;
+  FamilyRows(family, first, end);
+  return extension < end - first ? ExtensionNames[first + extension].Name : nullptr;
+}
+
+const char* CurrentFamilyNames(ExtensionList family, const char*& source) {
+  source = nullptr;
+  return ContextCurrent() ? CurrentPlatformExtensionList(family, &source) : nullptr;
 }
 
 // Command `at` of a list, or null past its end.
@@ -108,13 +139,51 @@ const char* KnownGLExtensionName(unsigned extension) {
 }
 
 unsigned KnownWGLExtensionCount() {
-  return RegistryExtensionCount - RegistryGLExtensionCount;
+  return FamilyCount(ExtensionList::WGL);
 }
 
 const char* KnownWGLExtensionName(unsigned extension) {
-  return extension < KnownWGLExtensionCount()
-             ? ExtensionNames[RegistryGLExtensionCount + extension].Name
-             : nullptr;
+  return FamilyName(ExtensionList::WGL, extension);
+}
+
+unsigned KnownGLXExtensionCount() {
+  return FamilyCount(ExtensionList::GLX);
+}
+
+const char* KnownGLXExtensionName(unsigned extension) {
+  return FamilyName(ExtensionList::GLX, extension);
+}
+
+unsigned KnownEGLExtensionCount() {
+  return FamilyCount(ExtensionList::EGL);
+}
+
+const char* KnownEGLExtensionName(unsigned extension) {
+  return FamilyName(ExtensionList::EGL, extension);
+}
+
+unsigned KnownGLESVersionCount() {
+  return RegistryESVersionCount;
+}
+
+bool KnownGLESVersion(unsigned version, int& major, int& minor) {
+  const bool known = version < RegistryESVersionCount;
+  major = known ? RegistryESVersionNumbers[version][0] : 0;
+  minor = known ? RegistryESVersionNumbers[version][1] : 0;
+  return known;
+}
+
+bool KnownGLESVersionFlag(unsigned version) {
+  return version < RegistryESVersionCount && *RegistryESVersionFlags[version];
+}
+
+unsigned GLESVersionCommandCount(unsigned version) {
+  return version < RegistryESVersionCount ? RegistryESVersionCommands[version].Count : 0;
+}
+
+const char* GLESVersionCommandName(unsigned version, unsigned at) {
+  return version < RegistryESVersionCount ? CommandName(RegistryESVersionCommands[version], at)
+                                          : nullptr;
 }
 
 bool KnownExtension(const char* name) {
@@ -140,8 +209,8 @@ bool GLCommandSet(const char* command) {
   if (index == RegistryCommandCount) {
     return false;
   }
-  // NOTE: every variable is a function pointer of PROC's size and representation.
-  PROC address = nullptr;
+  // NOTE: every variable is a function pointer of GLAddress's size and representation.
+  GLAddress address = nullptr;
   std::memcpy(&address, RegistryCommands[index].Variable, sizeof address);
   return address != nullptr;
 }
@@ -166,7 +235,7 @@ bool CurrentContextListsExtension(const char* name) {
     int driverCount = 0;
     int missingAt = 0;
     ReadGLExtensionNames(names, source, driverCount, missingAt);
-  } else if (const char* list = CurrentWGLExtensionList()) {
+  } else if (const char* list = CurrentPlatformExtensionList(ExtensionNames[index].List, nullptr)) {
     names = list;
   }
   const std::unique_ptr<bool[]> listed(new bool[RegistryExtensionCount]());
@@ -186,8 +255,15 @@ const char* CurrentGLExtensionNames(const char*& source, int& driverCount, int& 
 }
 
 const char* CurrentWGLExtensionNames(const char*& source) {
-  source = nullptr;
-  return ContextCurrent() ? CurrentWGLExtensionList(&source) : nullptr;
+  return CurrentFamilyNames(ExtensionList::WGL, source);
+}
+
+const char* CurrentGLXExtensionNames(const char*& source) {
+  return CurrentFamilyNames(ExtensionList::GLX, source);
+}
+
+const char* CurrentEGLExtensionNames(const char*& source) {
+  return CurrentFamilyNames(ExtensionList::EGL, source);
 }
 
 } // namespace OpenGL

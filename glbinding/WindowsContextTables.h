@@ -5,12 +5,13 @@
 // the user's interface.
 
 #include "OpenGL.h"
+#include "RegistryTables.h"
 
 namespace OpenGL::Internal {
 
 // The pixel format and kind pairs kept at most; a new one beyond them takes the place of the one
 // activated longest ago, which is looked up afresh when it comes back.
-constexpr unsigned ContextTableLimit = 8;
+constexpr unsigned ContextTableLimit = RegistryTableLimit;
 
 // Once ActivateGLContext made a context current on a device context of `format`, with the
 // registry asked for: swaps in the table of its format and kind when there is one, else resolves
@@ -26,16 +27,6 @@ void RefreshContextTable(HGLRC current);
 // Every table forgotten, as at an unload.
 void ForgetContextTables();
 
-// The registry's side of a table, in RegistryFunctions.cpp. The kind of the context current now
-// (false, having asked nothing, when glGetString is missing); whether the variables describe a
-// kind, and that one.
-bool ReadCurrentContextKind(int& major, int& minor, int& flags, int& mask);
-bool RegistryDescribesAKind();
-bool RegistryDescribesKind(int major, int minor, int flags, int mask);
-void DescribedContextKind(int& major, int& minor, int& flags, int& mask);
-// Keeps what the last LoadGLFunctions chose and looked up as table `table`, and writes it back
-// the way LoadGLFunctions would, with no look-up but for an answer the table lacks.
-void RecordRegistryTable(unsigned table);
-void SwapInRegistryTable(unsigned table);
+// The registry's side of a table is RegistryTables.h's.
 
 } // namespace OpenGL::Internal

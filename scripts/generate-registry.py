@@ -13,13 +13,25 @@ Reads gl.xml and wgl.xml (Debian's khronos-api puts them in /usr/share/khronos-a
   glbinding/GLRegistry.cpp       the variables and the tables that LoadGLFunctions walks
   glbinding/GLRegistryFlags.cpp  the flags and the extension-name table the recording uses
   tests/RegistryHandTables.inc   the hand-written tables' names that the registry knows
+  glbinding/include/QuendrilGL/WGLRegistry.h      WGL's types, constants, variables and flags
+and, with glx.xml beside gl.xml and EGL's egl.xml (--egl, by default ../shared/registry/egl.xml
+beside the source tree), Linux's:
+  glbinding/include/QuendrilGL/GLESRegistry.h     OpenGL ES 2.0 to 3.2 and gles2's extensions
+                                                  beyond GLRegistry.h, the ES flags
+  glbinding/include/QuendrilGL/GLXRegistry.h      GLX's types, constants, extension functions
+  glbinding/include/QuendrilGL/EGLRegistry.h      EGL's likewise
+  glbinding/include/QuendrilGL/LinuxCDeclarations.h  every Linux variable and flag for C
+  glbinding/include/QuendrilGL/LinuxCNames.h      every Linux name as a macro, for C
+  glbinding/LinuxRegistry.cpp      Linux's variables and the tables LoadGLFunctions walks there
+  glbinding/LinuxRegistryFlags.cpp Linux's flags and extension-name table
+Windows' files never depend on glx.xml or egl.xml.
 
 What the hand-written files already declare (GLDefinitions.h's constants and types, the entry
 points of EntryPoints.h, the 36 extension flags of Properties.h) and what <windows.h> defines is
 never declared a second time. The output depends only on the inputs, so running it again over
 the same registry gives the same bytes.
 
-  scripts/generate-registry.py [--registry DIR] [--source DIR] [--out DIR]
+  scripts/generate-registry.py [--registry DIR] [--source DIR] [--out DIR] [--egl FILE]
                                [--registry-version TEXT] [--check]
 
 --check writes nothing and exits 1 when a file would change.
@@ -30,6 +42,7 @@ import os
 import re
 import subprocess
 import sys
+import textwrap
 import xml.etree.ElementTree as ET
 from collections import namedtuple
 
@@ -90,6 +103,23 @@ Model = namedtuple("Model", "note registry_version gl wgl gl_types wgl_types han
                             "covered variables removals")
 
 
+def entry_tables(text):
+    """The X-macro tables of a header of entry points: ({"GLU": [names], ...}, [Command])."""
+    groups = {}
+    entries = []
+    group = None
+    for line in text.splitlines():
+        found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
+        if found:
+            group = groups.setdefault(found.group(1), [])
+            continue
+        entry = re.match(r"\s*X(?:Alias)?\(([^,]+), (\w+),(?: \w+,)? (\(.*\))\)(?: \\)?$", line)
+        if entry and group is not None:
+            group.append(entry.group(2))
+            entries.append(Command(entry.group(2), entry.group(1), entry.group(3)))
+    return groups, entries
+
+
 def read_hand_headers(source):
     """What the hand-written public headers declare: GLDefinitions.h's macros and types,
     EntryPoints.h's groups of entry points ({"GLU": [names], ...}) and each one's owner ("core"
@@ -99,18 +129,7 @@ def read_hand_headers(source):
     macros = set(re.findall(r"^#define\s+(\w+)", definitions, re.M))
     types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", definitions, re.M))
     types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", definitions, re.M))
-    groups = {}
-    entries = []
-    group = None
-    for line in read(os.path.join(folder, "EntryPoints.h")).splitlines():
-        found = re.match(r"#define QUENDRILGL_(\w+)_ENTRY_POINTS\(", line)
-        if found:
-            group = groups.setdefault(found.group(1), [])
-            continue
-        entry = re.match(r"\s*X(?:Alias)?\(([^,]+), (\w+),(?: \w+,)? (\(.*\))\)(?: \\)?$", line)
-        if entry and group is not None:
-            group.append(entry.group(2))
-            entries.append(Command(entry.group(2), entry.group(1), entry.group(3)))
+    groups, entries = entry_tables(read(os.path.join(folder, "EntryPoints.h")))
     owners = {name: "extension" if name_group == "EXTENSION" else "core"
               for name_group, names in groups.items() for name in names}
     properties = read(os.path.join(folder, "Properties.h"))
@@ -307,15 +326,15 @@ def constant_sections(model):
             defined.add(enum)
             lines.append("#define %s %s\n" % (enum, value))
         if lines:
-            out += ["\n// %s\n" % section] + lines
+            out.append(["\n// %s\n" % section] + lines)
     return out
 
 
 def write_registry_h(model):
     out = [model.note, "#pragma once\n\n",
-           "// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:\n"
-           "// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per\n"
-           "// function in namespace OpenGL, null until LoadGLFunctions finds it.\n\n",
+           "// Everything the registry names for OpenGL 1.0 to 4.6 and its GL extensions: types and\n"
+           "// constants global as in GL/glext.h, and one variable per function in namespace\n"
+           "// OpenGL, null until LoadGLFunctions finds it.\n\n",
            "#include \"GLDefinitions.h\"\n#include \"GLRegistryFlags.h\"\n\n"]
     # NOTE: GL/gl.h announces 1.1 and GL/glext.h the later ones; no header of the platform
     # defines GL_VERSION_1_0.
@@ -323,20 +342,61 @@ def write_registry_h(model):
     out += ["#define GL_VERSION_%d_%d 1\n" % (f.major, f.minor) for f in model.gl.features
             if (f.major, f.minor) != (1, 0) and
             "GL_VERSION_%d_%d" % (f.major, f.minor) not in model.hand.macros]
-    date = re.search(r"\b(?:git)?(20\d{6})\b", model.registry_version)
+    date = registry_date(model)
     if date:
-        out.append("\n// The registry's date, where GL/glext.h and GL/wglext.h give theirs\n"
-                   "#define GL_GLEXT_VERSION %s\n#define WGL_WGLEXT_VERSION %s\n" %
-                   (date.group(1), date.group(1)))
+        out.append("\n// The registry's date, where GL/glext.h gives its\n"
+                   "#define GL_GLEXT_VERSION %s\n" % date)
     out.append("\n// Types\n")
-    out += [line + "\n" for line in model.gl_types + model.wgl_types]
-    out += constant_sections(model)
-    out.append("\n// Function types, named as GL/glext.h and GL/wglext.h name them\n")
-    wgl_base = [c for f in model.wgl.features for c in f.commands]
-    out += [declaration(model.commands[c]) + "\n" for c in sorted(set(model.covered) |
-                                                                     set(wgl_base))]
+    out += [line + "\n" for line in model.gl_types]
+    out += [line for section in constant_sections(model) if not is_wgl_section(section[0])
+            for line in section]
+    out.append("\n// Function types, named as GL/glext.h names them\n")
+    out += [declaration(model.commands[c]) + "\n" for c in sorted(model.covered)
+            if not is_wgl(model, c)]
     out.append("\n" + CXX_ONLY + "namespace OpenGL {\n\n")
-    out += ["extern %s %s;\n" % (pfn_name(c), c) for c in model.variables]
+    out += ["extern %s %s;\n" % (pfn_name(c), c) for c in model.variables if not is_wgl(model, c)]
+    out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
+    return "".join(out)
+
+
+def registry_date(model):
+    date = re.search(r"\b(?:git)?(20\d{6})\b", model.registry_version)
+    return date.group(1) if date else None
+
+
+def is_wgl(model, command):
+    """A command of wgl.xml, which WGLRegistry.h declares."""
+    return command in model.wgl.commands and command not in model.gl.commands
+
+
+def is_wgl_section(heading):
+    return heading.startswith("\n// WGL_")
+
+
+def write_wgl_registry_h(model):
+    """WGLRegistry.h: what the registry names for WGL, Windows' alone."""
+    out = [model.note, "#pragma once\n\n",
+           "// Everything the registry names for WGL's extensions: types and constants global as in\n"
+           "// GL/wglext.h, one variable per function in namespace OpenGL, null until\n"
+           "// LoadGLFunctions finds it, and one flag per WGL extension.\n\n",
+           "#include <windows.h>\n\n#include \"GLRegistry.h\"\n"]
+    date = registry_date(model)
+    if date:
+        out.append("\n// The registry's date, where GL/wglext.h gives its\n"
+                   "#define WGL_WGLEXT_VERSION %s\n" % date)
+    out.append("\n// Types\n")
+    out += [line + "\n" for line in model.wgl_types]
+    out += [line for section in constant_sections(model) if is_wgl_section(section[0])
+            for line in section]
+    out.append("\n// Function types, named as GL/wglext.h names them\n")
+    wgl_base = [c for f in model.wgl.features for c in f.commands]
+    out += [declaration(model.commands[c]) + "\n"
+            for c in sorted(set(model.covered) | set(wgl_base)) if is_wgl(model, c)]
+    out.append("\n" + CXX_ONLY + "namespace OpenGL {\n\n")
+    out += ["extern %s %s;\n" % (pfn_name(c), c) for c in model.variables if is_wgl(model, c)]
+    out.append("\n")
+    out += ["extern bool %s;\n" % e.name for e in model.wgl.extensions
+            if e.name not in model.hand.flags]
     out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
     return "".join(out)
 
@@ -350,8 +410,8 @@ def write_flags_h(model):
            CXX_ONLY, "namespace OpenGL {\n\n"]
     out += ["extern bool GLVersion_%d_%d;\n" % version for version in own_versions(model)]
     out.append("\n")
-    out += ["extern bool %s;\n" % name for name in extension_flag_names(model)
-            if name not in model.hand.flags]
+    out += ["extern bool %s;\n" % e.name for e in model.gl.extensions
+            if e.name not in model.hand.flags]
     out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
     return "".join(out)
 
@@ -360,16 +420,19 @@ def extension_name_rows(model):
     """Every extension name the layer knows, one row each: the registry's GL and WGL names
     first, in the order of its flags, then those only the hand lists carry. The matcher's search
     structure is built from these rows by the C++ compiler; nothing of it is written here."""
-    rows = ([(e.name, "GL") for e in model.gl.extensions] +
-            [(e.name, "WGL") for e in model.wgl.extensions])
+    return name_rows(model.hand, [(e.name, "GL") for e in model.gl.extensions] +
+                     [(e.name, "WGL") for e in model.wgl.extensions])
+
+
+def name_rows(hand, rows):
     known = set(name for name, _ in rows)
-    rows += [(name, group) for group in ("GL", "GLU")
-             for name in model.hand.flag_lists.get(group, []) if name not in known]
+    rows = rows + [(name, group) for group in ("GL", "GLU")
+                   for name in hand.flag_lists.get(group, []) if name not in known]
     out = ["\n// The name, its length, its list, the flag it sets, and whether the first "
            "context's\n// recording sets that flag (LoadGLFunctions then leaves it be).\n",
            "constexpr ExtensionName ExtensionNames[] = {\n"]
     out += ["    {\"%s\", %d, ExtensionList::%s, &%s, %s},\n" % (
-        name, len(name), group, name, "true" if name in model.hand.flags else "false")
+        name, len(name), group, name, "true" if name in hand.flags else "false")
         for name, group in rows]
     out.append("};\nconst unsigned ExtensionNameCount = static_cast<unsigned>(std::size("
                "ExtensionNames));\n"
@@ -397,7 +460,11 @@ def write_flags_cpp(model):
     out.append("};\nbool* const RegistryVersionFlags[] = {\n")
     out += ["    %s,\n" % ("nullptr" if version in HAND_VERSION_FLAGS else
                            "&GLVersion_%d_%d" % version) for version in versions]
-    out.append("};\n\n} // namespace OpenGL::Internal\n")
+    out.append("};\n\n// No OpenGL ES here.\nconst unsigned RegistryESVersionCount = 0;\n"
+               "const unsigned char RegistryESVersionNumbers[][2] = {{0, 0}};\n"
+               "bool* const RegistryESVersionFlags[] = {nullptr};\n"
+               "bool* const RegistryESContextFlag = nullptr;\n")
+    out.append("\n} // namespace OpenGL::Internal\n")
     return "".join(out)
 
 
@@ -438,7 +505,8 @@ def write_registry_cpp(model):
     out.append("};\nconst unsigned RegistryCommandCount = static_cast<unsigned>(std::size("
                "RegistryCommands));\n\nconst RegistryCommandList RegistryVersionCommands[] = {\n")
     out += version_rows
-    out.append("};\nconst RegistryCommandList RegistryExtensionCommands[] = {\n")
+    out.append("};\nconst RegistryCommandList RegistryESVersionCommands[] = {{nullptr, 0}};\n"
+               "const RegistryCommandList RegistryExtensionCommands[] = {\n")
     out += extension_rows
     out.append("};\n\n} // namespace OpenGL::Internal\n")
     return "".join(out)
@@ -707,7 +775,7 @@ def write_c_declarations(model):
            "// name. Each is the C++ object itself, reached by its C++ symbol (Itanium mangling,\n"
            "// which MinGW's g++ and clang++ share): a write on either side is seen on the other.\n\n",
            "#ifndef __cplusplus\n\n#include <stdbool.h>\n\n"
-           "#include \"GLDefinitions.h\"\n#include \"GLRegistry.h\"\n\n"
+           "#include \"GLDefinitions.h\"\n#include \"GLRegistry.h\"\n#include \"WGLRegistry.h\"\n\n"
            "#define QUENDRILGL_STRINGIZE_(x) #x\n"
            "#define QUENDRILGL_STRINGIZE(x) QUENDRILGL_STRINGIZE_(x)\n"
            "#define QUENDRILGL_SYMBOL(name) "
@@ -729,11 +797,360 @@ def write_c_declarations(model):
     return "".join(out)
 
 
+# Linux: the registry's GL part again (GLRegistry.h and GLRegistryFlags.h serve both platforms),
+# OpenGL ES 2.0 to 3.2, GLX and EGL, for glbinding/Linux*.cpp and the Linux headers.
+LINUX_HAND_GROUPS = ("GL11", "GL12", "GLU")
+# The types of khrplatform.h as glibc's compilers see them, where EGL names them.
+LINUX_KHRONOS_TYPES = {
+    "khronos_utime_nanoseconds_t": "uint64_t",
+    "khronos_stime_nanoseconds_t": "int64_t",
+    "khronos_uint64_t": "uint64_t",
+    "khronos_ssize_t": "signed long int",
+}
+# Types of the SGI digital-media and video libraries that no Linux system has: the commands
+# that take them are left out.
+MISSING_GLX_TYPES = {"DMbuffer", "DMparams", "VLNode", "VLPath", "VLServer"}
+ES_VERSION_FLAG = "GLESVersion_%d_%d"
+ES_CONTEXT_FLAG = "GLESContext"
+
+LinuxModel = namedtuple("LinuxModel", "note windows gles glx egl hand commands covered variables "
+                                      "gl_extensions es_extensions es_types glx_types egl_types")
+
+
+def read_linux_hand(source, hand):
+    """The hand tables on Linux: EntryPoints.h's GL 1.1, GL 1.2 and GLU ones and
+    LinuxEntryPoints.h's GLX and EGL ones, all of the core table, with the types it declares."""
+    text = read(os.path.join(source, PUBLIC_HEADERS, "LinuxEntryPoints.h"))
+    linux_groups, linux_entries = entry_tables(text)
+    groups = {name: list(hand.groups.get(name, [])) for name in LINUX_HAND_GROUPS}
+    groups.update(linux_groups)
+    kept = set(name for names in groups.values() for name in names)
+    entries = [entry for entry in hand.entries if entry.name in kept] + linux_entries
+    types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", text, re.M))
+    types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", text, re.M))
+    owners = {name: "core" for name in kept}
+    return hand._replace(groups=groups, entries=entries, owners=owners, types=hand.types | types)
+
+
+def platform_types(root, known, replacements):
+    """A GLX or EGL registry's types that have a C declaration and that the hand-written headers
+    lack, comments dropped."""
+    lines = []
+    for element in root.find("types"):
+        name = element.find("name")
+        if name is None or name.text in known:
+            continue
+        text = "".join(element.itertext())
+        if text.lstrip().startswith("#"):
+            continue  # a macro for another spelling of a PFN type
+        text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+        for khronos, plain in replacements.items():
+            text = re.sub(r"\b%s\b" % khronos, plain, text)
+        lines.append(re.sub(r"\s+", " ", text).strip())
+    return lines
+
+
+def es_types(root):
+    """The registry's types of gles2 alone."""
+    return [re.sub(r"\s+", " ", "".join(element.itertext())).strip()
+            for element in root.find("types") if element.get("api") == "gles2"]
+
+
+def usable(command):
+    words = set(re.findall(r"\w+", " ".join([command.result] + command.params)))
+    return not words & MISSING_GLX_TYPES
+
+
+def build_linux_model(windows, registry, egl_path, source):
+    gl_root = ET.parse(os.path.join(registry, "gl.xml")).getroot()
+    glx_root = ET.parse(os.path.join(registry, "glx.xml")).getroot()
+    egl_root = ET.parse(egl_path).getroot()
+    hand = read_linux_hand(source, windows.hand)
+    gles = parse_api(gl_root, "gles2", {"gles2"})
+    glx = parse_api(glx_root, "glx", {"glx"})
+    egl = parse_api(egl_root, "egl", {"egl"})
+    commands = dict(egl.commands)
+    commands.update(glx.commands)
+    commands.update(windows.gl.commands)
+    glx_usable = [e._replace(commands=[c for c in e.commands if usable(commands[c])])
+                  for e in glx.extensions]
+    glx = glx._replace(extensions=glx_usable)
+    # An extension of both APIs brings the commands either names; those only gles2 supports
+    # follow GL's.
+    es_commands = {e.name: e.commands for e in gles.extensions}
+    gl_names = set(e.name for e in windows.gl.extensions)
+    gl_extensions = [e._replace(commands=unique(e.commands + es_commands.get(e.name, [])))
+                     for e in windows.gl.extensions]
+    es_extensions = [e for e in gles.extensions if e.name not in gl_names]
+    covered = sorted(unique([c for f in windows.gl.features + gles.features for c in f.commands] +
+                            [c for e in gl_extensions + es_extensions + glx.extensions +
+                             egl.extensions for c in e.commands]))
+    return LinuxModel(windows.note, windows, gles, glx, egl, hand, commands, covered,
+                      [c for c in covered if c not in hand.owners], gl_extensions, es_extensions,
+                      es_types(gl_root),
+                      platform_types(glx_root, hand.types, {}),
+                      platform_types(egl_root, hand.types, LINUX_KHRONOS_TYPES))
+
+
+def linux_extensions(model):
+    """Linux's extensions in the order of their flags: GL's (those only gles2 supports
+    last), GLX's, EGL's, each with its list."""
+    return ([(e, "GL") for e in model.gl_extensions + model.es_extensions] +
+            [(e, "GLX") for e in model.glx.extensions] +
+            [(e, "EGL") for e in model.egl.extensions])
+
+
+def platform_declaration(command):
+    return "typedef %s(*%s)(%s);" % (
+        command.result if command.result.endswith("*") else command.result + " ",
+        pfn_name(command.name), ", ".join(command.params) or "void")
+
+
+def egl_value(value):
+    return re.sub(r"EGL_CAST\((\w+),\s*([^)]+)\)", r"((\1)\2)", value)
+
+
+def constant_lines(sections, values, defined):
+    """The constants of each (heading, enums) section not defined before them."""
+    out = []
+    for heading, names in sections:
+        lines = []
+        for enum in names:
+            value = values.get(enum)
+            if enum in defined or value is None:
+                continue
+            defined.add(enum)
+            lines.append("#define %s %s\n" % (enum, value))
+        if lines:
+            out += ["\n// %s\n" % heading] + lines
+    return out
+
+
+def gl_defined(model):
+    """Every constant GLDefinitions.h and GLRegistry.h define."""
+    defined = set(model.windows.hand.macros)
+    for section in constant_sections(model.windows):
+        if not is_wgl_section(section[0]):
+            defined |= set(re.findall(r"^#define (\w+) ", "".join(section[1:]), re.M))
+    return defined
+
+
+def windows_hand_extension_variables(model):
+    """The GL extension functions that Windows' hand table declares and Linux's registry has."""
+    return [c for c in model.variables if model.windows.hand.owners.get(c) == "extension"]
+
+
+def es_only_commands(model):
+    gl_covered = set(model.windows.covered)
+    return [c for c in model.variables if c not in gl_covered and c in model.windows.gl.commands]
+
+
+def write_gles_registry_h(model):
+    out = [model.note, "#pragma once\n\n",
+           "// Linux: what the registry names for OpenGL ES 2.0 to 3.2 and the extensions of gles2\n"
+           "// that GLRegistry.h does not: constants global as in GLES3/gl32.h and GLES2/gl2ext.h,\n"
+           "// one variable per function in namespace OpenGL, null until LoadGLFunctions finds it,\n"
+           "// the ES version flags, the flags of the extensions only gles2 supports and the flag\n"
+           "// of an ES context; and the GL extension functions that Windows' OpenGL.h declares\n"
+           "// by hand.\n\n",
+           "#include \"GLRegistry.h\"\n"]
+    sections = ([(f.name, f.enums) for f in model.gles.features] +
+                [(e.name, e.enums) for e in model.gles.extensions])
+    if model.es_types:
+        out.append("\n// Types\n")
+        out += [line + "\n" for line in model.es_types]
+    out.append("\n// The versions, announced as GLES3/gl32.h announces them\n")
+    out += ["#define %s 1\n" % f.name for f in model.gles.features]
+    out += constant_lines(sections, model.gles.enums, gl_defined(model))
+    es_only = es_only_commands(model)
+    out.append("\n// Function types, named as GLES2/gl2ext.h and GLES3/gl32.h name them\n")
+    out += [declaration(model.commands[c]) + "\n" for c in es_only]
+    out.append("\n" + CXX_ONLY + "namespace OpenGL {\n\n")
+    out += ["extern %s %s;\n" % (pfn_name(c), c)
+            for c in sorted(es_only + windows_hand_extension_variables(model))]
+    out.append("\n")
+    out += ["extern bool %s;\n" % flag for flag in es_flag_names(model)]
+    out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
+    return "".join(out)
+
+
+def es_flag_names(model):
+    return ([ES_VERSION_FLAG % (f.major, f.minor) for f in model.gles.features] +
+            [e.name for e in model.es_extensions if e.name not in model.hand.flags] +
+            [ES_CONTEXT_FLAG])
+
+
+def write_platform_registry_h(model, family, title, headers, types, values):
+    about = ("Linux: what the registry names for %s and its extensions: types and constants "
+             "global as in %s, one variable per extension function in namespace OpenGL, null "
+             "until LoadGLFunctions finds it (the versions' functions are LinuxEntryPoints.h's), "
+             "and one flag per extension." % (title, headers))
+    out = [model.note, "#pragma once\n\n",
+           textwrap.fill(about, 98, initial_indent="// ", subsequent_indent="// ") + "\n\n",
+           "#include \"GLRegistry.h\"\n#include \"LinuxEntryPoints.h\"\n"]
+    out.append("\n// Types\n")
+    out += [line + "\n" for line in types]
+    sections = ([(f.name, f.enums) for f in family.features] +
+                [(e.name, e.enums) for e in family.extensions])
+    out += constant_lines(sections, values, set(model.hand.macros))
+    own = [c for c in model.variables if c in family.commands]
+    out.append("\n// Function types, named as its headers name them\n")
+    out += [platform_declaration(model.commands[c]) + "\n" for c in own]
+    out.append("\n" + CXX_ONLY + "namespace OpenGL {\n\n")
+    out += ["extern %s %s;\n" % (pfn_name(c), c) for c in own]
+    out.append("\n")
+    out += ["extern bool %s;\n" % e.name for e in family.extensions]
+    out.append("\n} // namespace OpenGL\n" + CXX_ONLY_END)
+    return "".join(out)
+
+
+def write_glx_registry_h(model):
+    return write_platform_registry_h(model, model.glx, "GLX 1.0 to 1.4",
+                                     "GL/glx.h and GL/glxext.h", model.glx_types, model.glx.enums)
+
+
+def write_egl_registry_h(model):
+    values = {name: egl_value(value) for name, value in model.egl.enums.items()}
+    return write_platform_registry_h(model, model.egl, "EGL 1.0 to 1.5",
+                                     "EGL/egl.h and EGL/eglext.h", model.egl_types, values)
+
+
+def linux_flag_definitions(model):
+    windows = model.windows
+    out = ["bool GLVersion_%d_%d = false;\n" % version for version in own_versions(windows)]
+    out += ["bool %s = false;\n" % e.name for e, _ in linux_extensions(model)
+            if e.name not in model.hand.flags]
+    out += ["bool %s = false;\n" % (ES_VERSION_FLAG % (f.major, f.minor))
+            for f in model.gles.features]
+    out.append("bool %s = false;\n" % ES_CONTEXT_FLAG)
+    return out
+
+
+def write_linux_flags_cpp(model):
+    windows = model.windows
+    versions = [(f.major, f.minor) for f in windows.gl.features]
+    rows = linux_extensions(model)
+    out = [model.note, "#include \"OpenGL.h\"\n#include \"RegistryTables.h\"\n\n"
+           "#include <iterator>\n\nnamespace OpenGL {\n\n"]
+    out += linux_flag_definitions(model)
+    out.append("\n} // namespace OpenGL\n\nnamespace OpenGL::Internal {\n\n")
+    out.append("const unsigned RegistryExtensionCount = %d;\n" % len(rows))
+    out.append("const unsigned RegistryGLExtensionCount = %d;\n" %
+               len([row for row in rows if row[1] == "GL"]))
+    out += name_rows(model.hand, [(e.name, group) for e, group in rows])
+    out.append("\nconst unsigned RegistryVersionCount = %d;\n" % len(versions))
+    out.append("const unsigned char RegistryVersionNumbers[][2] = {\n")
+    out += ["    {%d, %d},\n" % version for version in versions]
+    out.append("};\nbool* const RegistryVersionFlags[] = {\n")
+    out += ["    %s,\n" % ("nullptr" if version in HAND_VERSION_FLAGS else
+                           "&GLVersion_%d_%d" % version) for version in versions]
+    out.append("};\n\nconst unsigned RegistryESVersionCount = %d;\n" % len(model.gles.features))
+    out.append("const unsigned char RegistryESVersionNumbers[][2] = {\n")
+    out += ["    {%d, %d},\n" % (f.major, f.minor) for f in model.gles.features]
+    out.append("};\nbool* const RegistryESVersionFlags[] = {\n")
+    out += ["    &%s,\n" % (ES_VERSION_FLAG % (f.major, f.minor)) for f in model.gles.features]
+    out.append("};\nbool* const RegistryESContextFlag = &%s;\n" % ES_CONTEXT_FLAG)
+    out.append("\n} // namespace OpenGL::Internal\n")
+    return "".join(out)
+
+
+def write_linux_registry_cpp(model):
+    owners = {"core": 1, "extension": 2}
+    versions, version_rows = command_lists(
+        [(f.name, f.commands) for f in model.windows.gl.features])
+    es_versions, es_version_rows = command_lists(
+        [(f.name, f.commands) for f in model.gles.features])
+    extensions, extension_rows = command_lists(
+        [(e.name, e.commands) for e, _ in linux_extensions(model)])
+    out = [model.note, "#include \"OpenGL.h\"\n#include \"RegistryTables.h\"\n\n"
+           "#include <iterator>\n\nnamespace OpenGL {\n\n"]
+    out += ["%s %s = nullptr;\n" % (pfn_name(c), c) for c in model.variables]
+    out.append("\n} // namespace OpenGL\n\nnamespace OpenGL::Internal {\n\nnamespace {\n\n"
+               "// Each command's row in RegistryCommands, by the command's name.\n"
+               "enum CommandRow : unsigned short {\n")
+    out += ["    Row_%s,\n" % c for c in model.covered]
+    out.append("};\n\n")
+    out += versions + es_versions + extensions
+    out.append("\n} // namespace\n\nconst RegistryCommand RegistryCommands[] = {\n")
+    out += ["    {\"%s\", &%s, %d, %d},\n" % (c, c, owners.get(model.hand.owners.get(c), 0),
+                                           model.windows.removals.get(c, 0))
+            for c in model.covered]
+    out.append("};\nconst unsigned RegistryCommandCount = static_cast<unsigned>(std::size("
+               "RegistryCommands));\n\nconst RegistryCommandList RegistryVersionCommands[] = {\n")
+    out += version_rows
+    out.append("};\nconst RegistryCommandList RegistryESVersionCommands[] = {\n")
+    out += es_version_rows
+    out.append("};\nconst RegistryCommandList RegistryExtensionCommands[] = {\n")
+    out += extension_rows
+    out.append("};\n\n} // namespace OpenGL::Internal\n")
+    return "".join(out)
+
+
+def linux_flag_names(model):
+    return (model.hand.version_flags +
+            [name for names in model.hand.flag_lists.values() for name in names] +
+            ["GLVersion_%d_%d" % version for version in own_versions(model.windows)] +
+            [e.name for e, _ in linux_extensions(model) if e.name not in model.hand.flags] +
+            [ES_VERSION_FLAG % (f.major, f.minor) for f in model.gles.features] +
+            model.hand.kind_flags + [ES_CONTEXT_FLAG])
+
+
+def write_linux_c_declarations(model):
+    """LinuxCDeclarations.h: CDeclarations.h's counterpart on Linux."""
+    out = [model.note, "#pragma once\n\n",
+           "// For C on Linux: every variable and flag of namespace OpenGL, declared as OpenGL_ and\n"
+           "// its C++ name. Each is the C++ object itself, reached by its C++ symbol (Itanium\n"
+           "// mangling, which g++ and clang++ share): a write on either side is seen on the other.\n\n",
+           "#ifndef __cplusplus\n\n#include <stdbool.h>\n\n"
+           "#include \"GLDefinitions.h\"\n#include \"GLRegistry.h\"\n#include \"GLESRegistry.h\"\n"
+           "#include \"GLXRegistry.h\"\n#include \"EGLRegistry.h\"\n\n"
+           "#define QUENDRILGL_STRINGIZE_(x) #x\n"
+           "#define QUENDRILGL_STRINGIZE(x) QUENDRILGL_STRINGIZE_(x)\n"
+           "#define QUENDRILGL_SYMBOL(name) "
+           "__asm__(QUENDRILGL_STRINGIZE(__USER_LABEL_PREFIX__) \"_ZN6OpenGL\" name \"E\")\n",
+           "\n// The hand tables (EntryPoints.h's and LinuxEntryPoints.h's)\n"]
+    for entry in model.hand.entries:
+        result = entry.result if entry.result.endswith("*") else entry.result + " "
+        out.append("extern %s(APIENTRY* OpenGL_%s)%s %s;\n" % (result, entry.name, entry.params,
+                                                              symbol(entry.name)))
+    out.append("\n// The registry's functions\n")
+    out += ["extern %s OpenGL_%s %s;\n" % (pfn_name(c), c, symbol(c)) for c in model.variables]
+    out.append("\n// The flags\n")
+    out += ["extern bool OpenGL_%s %s;\n" % (name, symbol(name))
+            for name in linux_flag_names(model)]
+    out.append("\n#endif // __cplusplus\n")
+    return "".join(out)
+
+
+def write_linux_c_names(model):
+    """LinuxCNames.h: in C, every name of the layer on Linux as a macro for its OpenGL_ form."""
+    out = [model.note, "#pragma once\n\n",
+           "// For C on Linux: each name of the layer (its functions' variables, its flags and its\n"
+           "// operations) as a macro for the layer's own, through QUENDRILGL_NAME, which OpenGL.h\n"
+           "// defines in C.\n\n"]
+    names = ([entry.name for entry in model.hand.entries] + model.variables +
+             linux_flag_names(model) + list(model.windows.hand.operations))
+    out += [program_name(name) for name in unique(names)]
+    return "".join(out)
+
+
+LINUX_WRITERS = {
+    PUBLIC_HEADERS + "/GLESRegistry.h": write_gles_registry_h,
+    PUBLIC_HEADERS + "/GLXRegistry.h": write_glx_registry_h,
+    PUBLIC_HEADERS + "/EGLRegistry.h": write_egl_registry_h,
+    PUBLIC_HEADERS + "/LinuxCDeclarations.h": write_linux_c_declarations,
+    PUBLIC_HEADERS + "/LinuxCNames.h": write_linux_c_names,
+    "glbinding/LinuxRegistry.cpp": write_linux_registry_cpp,
+    "glbinding/LinuxRegistryFlags.cpp": write_linux_flags_cpp,
+}
+
+
 # Each generated file and its writer.
 WRITERS = {
     PUBLIC_HEADERS + "/GLProgramNames.h": write_program_names,
     PUBLIC_HEADERS + "/GLRegistry.h": write_registry_h,
     PUBLIC_HEADERS + "/GLRegistryFlags.h": write_flags_h,
+    PUBLIC_HEADERS + "/WGLRegistry.h": write_wgl_registry_h,
     "glbinding/GLRegistryFlags.cpp": write_flags_cpp,
     "glbinding/GLRegistry.cpp": write_registry_cpp,
     "tests/RegistryHandTables.inc": write_hand_inc,
@@ -742,9 +1159,14 @@ WRITERS = {
 }
 
 
-def generate(registry, source, registry_version):
+def generate(registry, source, registry_version, egl_path=None):
+    """Windows' files, and Linux's too where glx.xml and egl.xml are there."""
     model = build_model(registry, source, registry_version)
-    return {path: writer(model) for path, writer in WRITERS.items()}
+    files = {path: writer(model) for path, writer in WRITERS.items()}
+    if egl_path and os.path.isfile(egl_path) and os.path.isfile(os.path.join(registry, "glx.xml")):
+        linux = build_linux_model(model, registry, egl_path, source)
+        files.update({path: writer(linux) for path, writer in LINUX_WRITERS.items()})
+    return files
 
 
 def installed_version():
@@ -764,6 +1186,9 @@ def main():
     parser.add_argument("--source", default=os.path.dirname(here),
                         help="the source tree whose hand-written headers are read")
     parser.add_argument("--out", help="where the files are written (default: --source)")
+    parser.add_argument("--egl", help="the EGL registry (default: ../shared/registry/egl.xml "
+                                      "beside the source tree); without it, and without glx.xml "
+                                      "in --registry, only Windows' files are written")
     parser.add_argument("--registry-version", help="named in the files' first line")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; exit 1 when a file differs from what it would be")
@@ -773,7 +1198,12 @@ def main():
             sys.exit("generate-registry.py: %s not found in %s (Debian's package khronos-api "
                      "installs it)" % (name, arguments.registry))
     version = arguments.registry_version or installed_version()
-    files = generate(arguments.registry, arguments.source, version)
+    egl = arguments.egl or os.path.join(os.path.dirname(os.path.abspath(arguments.source)),
+                                        "shared", "registry", "egl.xml")
+    files = generate(arguments.registry, arguments.source, version, egl)
+    if not any(path.startswith("glbinding/Linux") for path in files):
+        print("generate-registry.py: no glx.xml in %s or no %s: only Windows' files" %
+              (arguments.registry, egl), file=sys.stderr)
     out = arguments.out or arguments.source
     stale = []
     for relative, text in files.items():

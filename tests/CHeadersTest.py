@@ -67,12 +67,20 @@ PROGRAMS = [
 ]
 
 
+# The headers of the layer on Linux, which OpenGL.h includes there only.
+LINUX_HEADERS = {"GLESRegistry.h", "GLXRegistry.h", "EGLRegistry.h"}
+
+
+def windows_header(name):
+    return not name.startswith("Linux") and name not in LINUX_HEADERS
+
+
 def cases(include):
     """(name, standard, source, None or the error expected, what the compiler does) for every
     case of the table; a refusal is the preprocessor's, so preprocessing alone shows it."""
     table = []
-    for header in sorted(os.path.basename(path) for path in glob.glob(os.path.join(include,
-                                                                                   "*.h"))):
+    for header in sorted(name for name in (os.path.basename(path) for path in glob.glob(
+            os.path.join(include, "*.h"))) if windows_header(name)):
         for order, text in ORDERS.items():
             for standard in STANDARDS:
                 table.append(("%s, %s, %s" % (header, order, standard), standard,

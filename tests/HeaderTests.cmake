@@ -1,7 +1,7 @@
 # The public headers: each compiles on its own, the platform's GL headers after them are
 # harmless, and before them they are refused with a message that says why (a refusal is the
 # preprocessor's, so preprocessing alone shows it).
-set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h
+set(public_headers OpenGL.h GLDefinitions.h EntryPoints.h Properties.h GLRegistry.h WGLRegistry.h
                    GLRegistryFlags.h OpenGLProgram.h RegistryView.h CInterface.h CDeclarations.h
                    GLProgramNames.h)
 set(header_sources headers/HarmlessAfter.cpp ported/NamesAreVariables.cpp)

@@ -179,7 +179,7 @@ def compare_types(compiler, include, folder):
 
 def layer_flags(include):
     flags = set()
-    for name in ("GLRegistryFlags.h", "Properties.h"):
+    for name in ("GLRegistryFlags.h", "WGLRegistry.h", "Properties.h"):
         with open(os.path.join(include, name), encoding="utf-8") as stream:
             text = stream.read()
         flags |= set(re.findall(r"extern bool (\w+);", text))

@@ -2,7 +2,8 @@
 """The registry generator on its fixture registry, and the committed files against a new run.
 
   RegistryGeneratorTest.py fixture|local|current --source DIR
-fixture: tests/registry's gl.xml and wgl.xml give exactly the files in tests/registry/expected.
+fixture: tests/registry's gl.xml, wgl.xml, glx.xml and egl.xml give exactly the files in
+         tests/registry/expected; without glx.xml and egl.xml, exactly Windows' files of them.
 local: one extension with one command more in the fixture changes only the generated lines
        about them (and the counts), at most LOCAL_LINE_LIMIT of them in all the files.
 current: the committed generated files are what the installed registry gives today.
@@ -34,11 +35,18 @@ NEW_EXTENSION_XML = """        <extension name="%s" supported="gl">
 """ % (NEW_EXTENSION, NEW_COMMAND)
 
 
-def generate(generator, registry, source, out):
+def generate(generator, registry, source, out, egl=None):
     subprocess.run([sys.executable, generator, "--registry", registry, "--source", source,
-                    "--out", out, "--registry-version", "the fixture registry"], check=True)
+                    "--out", out, "--registry-version", "the fixture registry"] +
+                   (["--egl", egl] if egl else []), check=True)
     return {os.path.relpath(os.path.join(folder, name), out): os.path.join(folder, name)
             for folder, _, names in os.walk(out) for name in names}
+
+
+def is_linux_file(relative):
+    name = os.path.basename(relative)
+    return name.startswith("Linux") or name in ("GLESRegistry.h", "GLXRegistry.h",
+                                                "EGLRegistry.h")
 
 
 def read(path):
@@ -63,8 +71,10 @@ def local_case(generator, fixture):
         with open(os.path.join(grown, "gl.xml"), "w", encoding="utf-8") as stream:
             stream.write(text)
         shutil.copy(os.path.join(fixture, "wgl.xml"), grown)
-        old = generate(generator, fixture, source, os.path.join(work, "old"))
-        new = generate(generator, grown, source, os.path.join(work, "new"))
+        shutil.copy(os.path.join(fixture, "glx.xml"), grown)
+        egl = os.path.join(fixture, "egl.xml")
+        old = generate(generator, fixture, source, os.path.join(work, "old"), egl)
+        new = generate(generator, grown, source, os.path.join(work, "new"), egl)
         if sorted(old) != sorted(new):
             print("the files written differ: %s and %s" % (sorted(old), sorted(new)))
             return 1
@@ -108,15 +118,31 @@ def main():
     if arguments.case == "local":
         return local_case(generator, fixture)
     expected_root = os.path.join(fixture, "expected")
+    source = os.path.join(fixture, "source")
+    expected = sorted(os.path.relpath(os.path.join(folder, name), expected_root)
+                      for folder, _, names in os.walk(expected_root) for name in names)
+    failed = False
+    # Without the GLX and EGL registries only Windows' files, and the same bytes of them.
+    with tempfile.TemporaryDirectory() as work:
+        windows_registry = os.path.join(work, "registry")
+        os.makedirs(windows_registry)
+        for name in ("gl.xml", "wgl.xml"):
+            shutil.copy(os.path.join(fixture, name), windows_registry)
+        written = generate(generator, windows_registry, source, os.path.join(work, "out"),
+                           os.path.join(work, "no-egl.xml"))
+        windows = [name for name in expected if not is_linux_file(name)]
+        if sorted(written) != windows:
+            print("without glx.xml and egl.xml, files written: %s\nfiles expected: %s" %
+                  (sorted(written), windows))
+            failed = True
+        for relative in sorted(set(written) & set(windows)):
+            if read(written[relative]) != read(os.path.join(expected_root, relative)):
+                print("without glx.xml and egl.xml, %s differs" % relative)
+                failed = True
     with tempfile.TemporaryDirectory() as out:
-        subprocess.run([sys.executable, generator, "--registry", fixture, "--source",
-                        os.path.join(fixture, "source"), "--out", out,
-                        "--registry-version", "the fixture registry"], check=True)
+        generate(generator, fixture, source, out, os.path.join(fixture, "egl.xml"))
         written = sorted(os.path.relpath(os.path.join(folder, name), out)
                          for folder, _, names in os.walk(out) for name in names)
-        expected = sorted(os.path.relpath(os.path.join(folder, name), expected_root)
-                          for folder, _, names in os.walk(expected_root) for name in names)
-        failed = False
         if written != expected:
             print("files written: %s\nfiles expected: %s" % (written, expected))
             failed = True

@@ -113,6 +113,7 @@ if(STEP STREQUAL "Install")
                         include/QuendrilGL/OpenGL.h include/QuendrilGL/GLDefinitions.h
                         include/QuendrilGL/EntryPoints.h include/QuendrilGL/Properties.h
                         include/QuendrilGL/GLRegistry.h include/QuendrilGL/GLRegistryFlags.h
+                        include/QuendrilGL/WGLRegistry.h
                         include/QuendrilGL/RegistryView.h include/QuendrilGL/CInterface.h
                         include/QuendrilGL/CDeclarations.h include/QuendrilGL/GLProgramNames.h
                         lib/cmake/QuendrilGL/toolchains/x86_64-w64-mingw32.cmake

@@ -78,6 +78,8 @@ typedef enum GLFailureKind {
   SwapIntervalRefused,
   ExtensionListCut,
   GLCallError,
+  DisplayRefused,
+  SurfaceRefused,
 } GLFailureKind;
 
 typedef struct GLFailure {

@@ -20,10 +20,6 @@
 namespace OpenGL {
 #endif
 
-// The context whose objects a new one shares (GLContextRequest::ShareWith): a GLXContext for
-// CreateGLXContextFor, an EGLContext for CreateEGLContextFor; null for none.
-typedef void* GLShareContext;
-
 // Where OpenEGLDisplay opens its display: Mesa's surfaceless platform (no native display; through
 // EGL_MESA_platform_surfaceless), an X display (EGL_KHR_platform_x11 or EGL_EXT_platform_x11; the
 // native display is a Display*, null for the one DISPLAY names), or what eglGetDisplay takes.
@@ -34,8 +30,6 @@ typedef enum EGLPlatform { SurfacelessPlatform, X11Platform, DefaultPlatform } E
 #endif
 
 #ifdef __cplusplus
-struct GLContextRequest;
-
 // GLX. A request's ESProfile is refused here (InvalidRequest): OpenGL ES is made through EGL.
 
 // The first of glXChooseFBConfig's configs on the screen that draws to windows, is RGBA, has at
@@ -109,6 +103,17 @@ bool ActivateEGLContext(EGLDisplay display, EGLSurface draw, EGLSurface read, EG
 void DeactivateEGLContext(EGLDisplay display);
 void DestroyEGLContext(EGLDisplay display, EGLContext context);
 void DestroyEGLSurface(EGLDisplay display, EGLSurface surface);
+
+// The swap interval of the context current on the calling thread, of either API: 1 waits for
+// each vertical blank, 0 for none, a negative one is adaptive (GLX_EXT_swap_control_tear). GLX
+// sets and reads it through GLX_EXT_swap_control on the current drawable, else
+// GLX_MESA_swap_control; EGL through eglSwapInterval, which keeps it within the config's
+// EGL_MIN_SWAP_INTERVAL and EGL_MAX_SWAP_INTERVAL and cannot be asked: SwapInterval answers what
+// SetSwapInterval last set for the current surface (so kept), else 1. False, with the reason in
+// LastGLFailure, where neither extension is offered, no context is current or the driver
+// refuses.
+bool SetSwapInterval(int interval);
+bool SwapInterval(int& interval);
 #endif // __cplusplus
 
 #ifdef __cplusplus

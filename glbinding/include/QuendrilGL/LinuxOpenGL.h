@@ -9,7 +9,7 @@
 #include <X11/Xutil.h>
 
 #include "EntryPoints.h"
-#include "GLRegistryFlags.h"
+#include "GLRegistry.h"
 #include "LinuxEntryPoints.h"
 
 #ifdef __cplusplus
@@ -96,3 +96,8 @@ struct GLContextRequest;
 #endif // __cplusplus
 
 #include "LinuxContexts.h"
+
+// The registry's Linux part: OpenGL ES, GLX's and EGL's extensions.
+#include "GLESRegistry.h"
+#include "GLXRegistry.h"
+#include "EGLRegistry.h"

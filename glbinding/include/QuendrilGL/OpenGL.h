@@ -138,7 +138,7 @@ enum GLFailureKind : unsigned {
   PixelFormatAlreadySet,
   // SetPixelFormat refused the chosen pixel format.
   PixelFormatRefused,
-  // A WGL extension that the request needs is not offered.
+  // A WGL extension that the request needs is not offered (on Linux a GLX or EGL one).
   ExtensionMissing,
   // The driver made no context and said no more.
   ContextRefused,
@@ -160,6 +160,10 @@ enum GLFailureKind : unsigned {
   // Not an operation's: in the error-checking build of OpenGLProgram.h (QUENDRILGL_CHECK_ERRORS)
   // a GL call raised a GL error, which Code is; passed to the callback only, never recorded.
   GLCallError,
+  // EGL gave no display for the platform, or eglInitialize failed (Linux).
+  DisplayRefused,
+  // The driver made no pbuffer or window surface (Linux).
+  SurfaceRefused,
 };
 
 // Why the calling thread's last failed operation of the layer failed: its kind, a text naming
@@ -175,6 +179,19 @@ enum GLFailureKind : unsigned {
 //   LoadGLFunctions: LibraryNotLoaded, NothingCurrent; ExtensionListCut with a true answer.
 //   SetSwapInterval, SwapInterval: LibraryNotLoaded, NothingCurrent, ExtensionMissing,
 //     SwapIntervalRefused.
+// On Linux (LinuxContexts.h):
+//   ChooseGLXConfig, ChooseEGLConfig: InvalidRequest, NoLibraryPair, LibraryLacksFunctions,
+//     ExtensionMissing, NoPixelFormat (no config meets the request).
+//   CreateGLXContextFor, CreateEGLContextFor: InvalidRequest, NoLibraryPair,
+//     LibraryLacksFunctions, ExtensionMissing, ContextRefused, VersionRefused, ShareRefused.
+//   CreateGLXPbuffer, CreateEGLPbuffer, CreateEGLWindowSurface: InvalidRequest,
+//     LibraryNotLoaded, LibraryLacksFunctions, SurfaceRefused.
+//   OpenEGLDisplay: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, ExtensionMissing,
+//     DisplayRefused.
+//   ActivateGLXContext, ActivateEGLContext: LibraryNotLoaded, ActivationFailed;
+//     ExtensionListCut as ActivateGLContext.
+//   SetSwapInterval, SwapInterval: as above, and LibraryLacksFunctions.
+// The codes there are X's and GLX's error codes and EGL's eglGetError values.
 // Each of these operations writes the record; its success clears it (kind NoFailure, the empty
 // text and 0), except ExtensionListCut. Text is never null; it stays valid until the thread's
 // next operation of the layer that writes the record (copy it to keep it).

@@ -12,6 +12,7 @@
 
 #include "EntryPoints.h"
 #include "GLRegistry.h"
+#include "WGLRegistry.h"
 
 #ifdef __cplusplus
 namespace OpenGL {

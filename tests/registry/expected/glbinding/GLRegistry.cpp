@@ -67,6 +67,7 @@ const RegistryCommandList RegistryVersionCommands[] = {
     {Commands_GL_VERSION_1_5, static_cast<unsigned>(std::size(Commands_GL_VERSION_1_5))},
     {Commands_GL_VERSION_3_2, static_cast<unsigned>(std::size(Commands_GL_VERSION_3_2))},
 };
+const RegistryCommandList RegistryESVersionCommands[] = {{nullptr, 0}};
 const RegistryCommandList RegistryExtensionCommands[] = {
     {Commands_GL_ARB_vertex_buffer_object, static_cast<unsigned>(std::size(Commands_GL_ARB_vertex_buffer_object))},
     {Commands_GL_KHR_debug, static_cast<unsigned>(std::size(Commands_GL_KHR_debug))},

@@ -44,4 +44,10 @@ bool* const RegistryVersionFlags[] = {
     &GLVersion_3_2,
 };
 
+// No OpenGL ES here.
+const unsigned RegistryESVersionCount = 0;
+const unsigned char RegistryESVersionNumbers[][2] = {{0, 0}};
+bool* const RegistryESVersionFlags[] = {nullptr};
+bool* const RegistryESContextFlag = nullptr;
+
 } // namespace OpenGL::Internal

@@ -13,6 +13,7 @@
 
 #include "GLDefinitions.h"
 #include "GLRegistry.h"
+#include "WGLRegistry.h"
 
 #define QUENDRILGL_STRINGIZE_(x) #x
 #define QUENDRILGL_STRINGIZE(x) QUENDRILGL_STRINGIZE_(x)

@@ -3,9 +3,9 @@
 // clang-format off
 #pragma once
 
-// Everything the registry names for OpenGL 1.0 to 4.6, its GL extensions and WGL's:
-// types and constants global as in GL/glext.h and GL/wglext.h, and one variable per
-// function in namespace OpenGL, null until LoadGLFunctions finds it.
+// Everything the registry names for OpenGL 1.0 to 4.6 and its GL extensions: types and
+// constants global as in GL/glext.h, and one variable per function in namespace
+// OpenGL, null until LoadGLFunctions finds it.
 
 #include "GLDefinitions.h"
 #include "GLRegistryFlags.h"
@@ -24,7 +24,6 @@ typedef signed long int GLsizeiptr;
 typedef long long GLint64;
 typedef unsigned int GLhandleARB;
 typedef void (APIENTRY *GLDEBUGPROC)(GLenum source,GLuint id,const GLchar *message,const void *userParam);
-DECLARE_HANDLE(HPBUFFERARB);
 
 // GL_VERSION_1_5
 #define GL_ARRAY_BUFFER 0x8892
@@ -39,10 +38,7 @@ DECLARE_HANDLE(HPBUFFERARB);
 // GL_KHR_debug
 #define GL_DEBUG_OUTPUT_SYNCHRONOUS 0x8242
 
-// WGL_ARB_create_context
-#define WGL_CONTEXT_MAJOR_VERSION_ARB 0x2091
-
-// Function types, named as GL/glext.h and GL/wglext.h name them
+// Function types, named as GL/glext.h names them
 typedef void (APIENTRY *PFNGLBEGINPROC)(GLenum mode);
 typedef void (APIENTRY *PFNGLBINDBUFFERPROC)(GLenum target, GLuint buffer);
 typedef void (APIENTRY *PFNGLBINDBUFFERARBPROC)(GLenum target, GLuint buffer);
@@ -50,8 +46,6 @@ typedef void (APIENTRY *PFNGLBUFFERDATAPROC)(GLenum target, GLsizeiptr size, con
 typedef void (APIENTRY *PFNGLDEBUGMESSAGECALLBACKPROC)(GLDEBUGPROC callback, const void *userParam);
 typedef const GLubyte *(APIENTRY *PFNGLGETSTRINGIPROC)(GLenum name, GLuint index);
 typedef void (APIENTRY *PFNGLSHADERSOURCEPROC)(GLuint shader, const GLchar *const *string);
-typedef HGLRC (APIENTRY *PFNWGLCREATECONTEXTPROC)(HDC hDc);
-typedef HGLRC (APIENTRY *PFNWGLCREATECONTEXTATTRIBSARBPROC)(HDC hDC, HGLRC hShareContext, const int *attribList);
 
 #ifdef __cplusplus
 namespace OpenGL {
@@ -61,7 +55,6 @@ extern PFNGLBUFFERDATAPROC glBufferData;
 extern PFNGLDEBUGMESSAGECALLBACKPROC glDebugMessageCallback;
 extern PFNGLGETSTRINGIPROC glGetStringi;
 extern PFNGLSHADERSOURCEPROC glShaderSource;
-extern PFNWGLCREATECONTEXTATTRIBSARBPROC wglCreateContextAttribsARB;
 
 } // namespace OpenGL
 #endif // __cplusplus

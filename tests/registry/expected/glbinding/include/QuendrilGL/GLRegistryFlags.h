@@ -15,7 +15,6 @@ extern bool GLVersion_1_5;
 extern bool GLVersion_3_2;
 
 extern bool GL_KHR_debug;
-extern bool WGL_ARB_create_context;
 
 } // namespace OpenGL
 #endif // __cplusplus
