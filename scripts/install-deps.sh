@@ -12,8 +12,9 @@ Installs what building and running the project on Debian or Ubuntu needs: the Mi
 compilers, CMake, clang 14 and lld, GoogleTest's sources, Wine for 32- and 64-bit programs, Xvfb
 and the X tools the tests and the screenshot use, Mesa's OpenGL drivers, python3 for the tests
 that read a program's output, gnuplot for the benchmarks' chart, clang's sanitizer and fuzzer
-runtime for the native build, stress-ng for the stress script and the Khronos registry. Does
-nothing when all is there; uses sudo when not run as root.
+runtime for the native build, stress-ng for the stress script, the Khronos registry, and for the
+layer on Linux natively Mesa's GL, GLX, EGL, GLES and GLU libraries (GLVND's), Xlib's headers and
+pkg-config. Does nothing when all is there; uses sudo when not run as root.
 EOF
   exit 0
 fi
@@ -23,6 +24,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xauth xdotool x11-utils imagemagick python3
   libgl1 libgl1:i386 libgl1-mesa-dri libgl1-mesa-dri:i386 libglx-mesa0 libglx-mesa0:i386
   gnuplot-nox libclang-rt-14-dev llvm-14 stress-ng khronos-api
+  libegl1 libegl-mesa0 libgles2 libglu1-mesa libopengl0 libx11-dev pkg-config
 )
 
 native=$(dpkg --print-architecture)

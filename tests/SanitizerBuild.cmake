@@ -1,7 +1,7 @@
-# The native build: on a host other than Windows only the Windows-free part of the project
-# builds, from the very same sources as the Windows targets. Its unit tests run under
-# AddressSanitizer and UndefinedBehaviorSanitizer; its fuzzers are built with libFuzzer and run
-# for a bounded time each. Both need clang and its compiler runtime.
+# The sanitizer build (cmake --preset native): the Windows-free part of the project, from the
+# very same sources as the Windows targets, and the Linux layer with its tests. Its unit tests run
+# under AddressSanitizer and UndefinedBehaviorSanitizer; its fuzzers are built with libFuzzer and
+# run for a bounded time each. Both need clang and its compiler runtime.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "The native build needs clang for its sanitizers and libFuzzer "
                       "(cmake --preset native).")
@@ -62,3 +62,10 @@ foreach(case fixture local current)
     COMMAND ${Python3_EXECUTABLE} ${source}/tests/RegistryGeneratorTest.py ${case} --source
             ${source})
 endforeach()
+
+# The Linux layer itself and its tests on the fakes and on the system's Mesa, under the same
+# sanitizers.
+add_subdirectory(${source}/glbinding ${CMAKE_BINARY_DIR}/glbinding)
+target_compile_options(QuendrilGL PRIVATE ${sanitizers})
+set(QUENDRIL_LINUX_TEST_OPTIONS ${sanitizers})
+include(${source}/tests/linux/LinuxTests.cmake)

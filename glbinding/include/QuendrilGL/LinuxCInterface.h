@@ -3,6 +3,9 @@
 // The layer's operations for C on Linux, shared ones included, in one list; CInterface.h
 // includes it (in C++ within namespace OpenGL, with C linkage): include that one.
 
+// Included alone, it brings CInterface.h, which includes it in its place.
+#include "CInterface.h"
+
 // OpenGL.h's operations.
 bool OpenGL_LoadGLLibraries(void);
 bool OpenGL_LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName);

@@ -1,0 +1,53 @@
+# The layer's tests on Linux, natively: the fakes of tests/fixtures/linux beside one copy of the
+# test program, and a second copy alone, which finds the system's Mesa. Included by the linux
+# presets' build and, with QUENDRIL_LINUX_TEST_OPTIONS set to the sanitizers, by the native one.
+set(linux_tests ${PROJECT_SOURCE_DIR}/tests/linux)
+set(linux_fixtures ${PROJECT_SOURCE_DIR}/tests/fixtures/linux)
+set(linux_fakes ${CMAKE_BINARY_DIR}/tests/linux/fakes)
+set(linux_alone ${CMAKE_BINARY_DIR}/tests/linux/alone)
+
+foreach(fake GL GLU EGL)
+  add_library(FakeLib${fake} SHARED ${linux_fixtures}/FakeLib${fake}.cpp
+                                    ${linux_fixtures}/FakeExports.h)
+  # libGL.so.1, libGLU.so.1 and libEGL.so.1, as the system names them.
+  set_target_properties(FakeLib${fake} PROPERTIES OUTPUT_NAME ${fake} SOVERSION 1
+                        LIBRARY_OUTPUT_DIRECTORY ${linux_fakes} CXX_VISIBILITY_PRESET hidden)
+  target_include_directories(FakeLib${fake} PRIVATE ${PROJECT_SOURCE_DIR}/glbinding/include/QuendrilGL
+                                                    ${linux_fixtures})
+  target_compile_features(FakeLib${fake} PRIVATE cxx_std_17)
+  target_compile_options(FakeLib${fake} PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+  target_link_options(FakeLib${fake} PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+endforeach()
+
+add_executable(LinuxBindingTest ${linux_tests}/LinuxLoadingTest.cpp)
+set_target_properties(LinuxBindingTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
+target_include_directories(LinuxBindingTest PRIVATE ${PROJECT_SOURCE_DIR}/glbinding)
+target_compile_options(LinuxBindingTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxBindingTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxBindingTest PRIVATE QuendrilGL::OpenGL gtest_main)
+add_dependencies(LinuxBindingTest FakeLibGL FakeLibGLU FakeLibEGL)
+# The copy with no library beside it.
+add_custom_command(TARGET LinuxBindingTest POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
+                   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxBindingTest> ${linux_alone}/)
+
+# The unload at process exit.
+add_executable(LinuxExitUnloadProbe ${linux_tests}/ExitUnloadProbe.cpp)
+set_target_properties(LinuxExitUnloadProbe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
+target_compile_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxExitUnloadProbe PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxExitUnloadProbe PRIVATE QuendrilGL::OpenGL)
+add_dependencies(LinuxExitUnloadProbe FakeLibGL FakeLibGLU FakeLibEGL)
+
+set(linux_environment ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
+quendril_add_test(Linux.Loading
+  COMMAND ${linux_fakes}/LinuxBindingTest --gtest_filter=Loading*
+  ENVIRONMENT ${linux_environment})
+# NOTE: run in the fakes' folder: what the current directory holds is never loaded.
+quendril_add_test(Linux.Loading.Mesa
+  COMMAND ${linux_alone}/LinuxBindingTest --gtest_filter=MesaLoading*
+  ENVIRONMENT ${linux_environment}
+  PROPERTIES WORKING_DIRECTORY ${linux_fakes})
+quendril_add_test(Linux.Loading.ExitUnload
+  COMMAND ${linux_fakes}/LinuxExitUnloadProbe
+  ENVIRONMENT ${linux_environment})
