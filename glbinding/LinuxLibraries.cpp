@@ -1,4 +1,5 @@
 #include "LinuxShared.h"
+#include "RegistryTables.h"
 
 #include <dlfcn.h>
 #include <pthread.h>
@@ -375,6 +376,7 @@ void UnloadGLLibraries() {
   CloseLibrary(GLULibraryHandle);
   CloseLibrary(EGLLibraryHandle);
   ResetCoreEntryPoints();
+  ResetRegistryFunctions();
   FirstContextPending = true;
 }
 

@@ -112,8 +112,13 @@ unsigned ListReaderCommands[ListReaderCount] = {};
 GLAddress ListReaderAnswers[ListReaderCount] = {};
 bool ListReaderAsked[ListReaderCount] = {};
 
+GLAddress Resolved(const char* name) {
+  return reinterpret_cast<GLAddress>(ResolveGLFunction(name));
+}
+
+// NOTE: LookUpGLFunction's rule, the library being loaded here.
 GLAddress LookUpListReader(unsigned reader) {
-  const GLAddress address = reinterpret_cast<GLAddress>(LookUpGLFunction(ListReaderNames[reader]));
+  const GLAddress address = Resolved(ListReaderNames[reader]);
   ListReaderAnswers[reader] = address;
   ListReaderAsked[reader] = true;
   return address;
@@ -126,16 +131,12 @@ GLAddress LookUpPlatformReader(const char* name) {
       return LookUpListReader(reader);
     }
   }
-  return reinterpret_cast<GLAddress>(LookUpGLFunction(name));
+  return Resolved(name);
 }
 
 template <typename Function>
 Function ListReader(unsigned reader) {
   return reinterpret_cast<Function>(LookUpListReader(reader));
-}
-
-GLAddress Resolved(const char* name) {
-  return reinterpret_cast<GLAddress>(ResolveGLFunction(name));
 }
 
 // The rule of LookUpGLFunction for a wanted command, unless this run asked for it already.

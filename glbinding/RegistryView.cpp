@@ -32,7 +32,8 @@ void ReadGLExtensionNames(std::string& names, const char*& source, int& driverCo
   names.clear();
   driverCount = -1;
   missingAt = -1;
-  const auto getStringi = LookUpGLFunction<PFNGLGETSTRINGIPROC>("glGetStringi");
+  // NOTE: LookUpGLFunction's rule; the callers have found the library loaded.
+  const auto getStringi = reinterpret_cast<PFNGLGETSTRINGIPROC>(ResolveGLFunction("glGetStringi"));
   if (CurrentMajorVersion() >= 3 && getStringi && glGetIntegerv) {
     source = "glGetStringi";
     GLint count = 0;

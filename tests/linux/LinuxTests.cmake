@@ -51,3 +51,18 @@ quendril_add_test(Linux.Loading.Mesa
 quendril_add_test(Linux.Loading.ExitUnload
   COMMAND ${linux_fakes}/LinuxExitUnloadProbe
   ENVIRONMENT ${linux_environment})
+
+# The registry on Linux: on a driver of the test's own functions, and on the system's Mesa (GLX
+# on the X display of DISPLAY, EGL surfaceless).
+add_executable(LinuxRegistryTest ${linux_tests}/LinuxRegistryFakeTest.cpp
+                                 ${linux_tests}/LinuxRegistryMesaTest.cpp)
+target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbinding)
+target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
+quendril_add_test(Linux.Registry
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*:LinuxRegistryEGL*
+  ENVIRONMENT ${linux_environment})
+quendril_add_test(Linux.Registry.GLX
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
+  ENVIRONMENT ${linux_environment})
