@@ -66,3 +66,28 @@ quendril_add_test(Linux.Registry
 quendril_add_test(Linux.Registry.GLX
   COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
   ENVIRONMENT ${linux_environment})
+
+# GLX and EGL contexts: on Mesa by the copy alone (GLX on the display DISPLAY names, EGL without
+# one, and on it), and their refusals on the fakes beside the other copy.
+find_package(X11 REQUIRED)
+add_executable(LinuxContextsTest ${linux_tests}/LinuxGLXTest.cpp ${linux_tests}/LinuxEGLTest.cpp
+                                 ${linux_tests}/LinuxContextRefusalTest.cpp)
+# The fake raises X errors through the program's handler, as Xlib does.
+target_link_libraries(FakeLibGL PRIVATE X11::X11)
+set_target_properties(LinuxContextsTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
+target_compile_options(LinuxContextsTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxContextsTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxContextsTest PRIVATE QuendrilGL::OpenGL gtest_main X11::X11)
+add_dependencies(LinuxContextsTest FakeLibGL FakeLibGLU FakeLibEGL)
+add_custom_command(TARGET LinuxContextsTest POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
+                   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxContextsTest> ${linux_alone}/)
+foreach(group GLX EGL)
+  quendril_add_test(Linux.${group}
+    COMMAND ${linux_alone}/LinuxContextsTest --gtest_filter=Linux${group}.*
+    ENVIRONMENT ${linux_environment}
+    PROPERTIES WORKING_DIRECTORY ${linux_fakes})
+endforeach()
+quendril_add_test(Linux.Contexts.Fakes
+  COMMAND ${linux_fakes}/LinuxContextsTest --gtest_filter=FakeContexts.*
+  ENVIRONMENT ${linux_environment})

@@ -422,3 +422,56 @@ TEST_F(LinuxGLX, APbufferNeedsAConfigThatOffersOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinuxGLX, TheFirstContextAfterALoadRecordsTheFlagsAndLeavesNothingCurrent) {
+  UnloadGLLibraries();
+  ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
+  ASSERT_TRUE(FirstContextPending);
+  GLContextRequest request;
+  request.Profile = CompatibilityProfile;
+  request.MajorVersion = 2;
+  request.MinorVersion = 1;
+  const GLXFBConfig config = Config(request);
+  ASSERT_NE(config, nullptr);
+  GLVersion_1_1 = false;
+  const GLXContext context = Context(config, request);
+  ASSERT_NE(context, nullptr);
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_TRUE(GLVersion_1_1);
+  EXPECT_TRUE(GLVersion_1_2);
+  EXPECT_EQ(glXGetCurrentContext(), nullptr);
+  // A later context records nothing: the flag set false stays so.
+  GLVersion_1_1 = false;
+  ASSERT_NE(Context(config, request), nullptr);
+  EXPECT_FALSE(GLVersion_1_1);
+  GLVersion_1_1 = true;
+}
+
+TEST_F(LinuxGLX, ActivatingAContextOfAnotherKindMakesTheRegistryReadyForIt) {
+  GLContextRequest core;
+  core.MajorVersion = 4;
+  core.MinorVersion = 5;
+  GLContextRequest compatibility = core;
+  compatibility.Profile = CompatibilityProfile;
+  const GLXFBConfig config = Config(core);
+  ASSERT_NE(config, nullptr);
+  const GLXContext coreContext = Context(config, core);
+  const GLXContext compatibilityContext = Context(config, compatibility);
+  ASSERT_NE(coreContext, nullptr);
+  ASSERT_NE(compatibilityContext, nullptr);
+  const GLXPbuffer pbuffer = Pbuffer(config);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ActivateGLXContext(display, pbuffer, pbuffer, coreContext));
+    EXPECT_TRUE(GLCoreProfile);
+    EXPECT_FALSE(GLCompatibilityProfile);
+    EXPECT_TRUE(GLVersion_4_5);
+    EXPECT_NE(glGenVertexArrays, nullptr);
+    ASSERT_TRUE(ActivateGLXContext(display, pbuffer, pbuffer, compatibilityContext));
+    EXPECT_FALSE(GLCoreProfile);
+    EXPECT_TRUE(GLCompatibilityProfile);
+  }
+}
+
+} // namespace

@@ -359,3 +359,36 @@ TEST_F(LinuxEGL, AContextWithoutAConfigIsMadeWhereOffered) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinuxEGL, ActivatingAnOpenGLESContextMakesTheRegistryReadyForIt) {
+  GLContextRequest es;
+  es.Profile = ESProfile;
+  es.MajorVersion = 3;
+  es.MinorVersion = 2;
+  GLContextRequest desktop;
+  desktop.MajorVersion = 4;
+  desktop.MinorVersion = 5;
+  const EGLConfig esConfig = Config(display, es, 0);
+  const EGLConfig desktopConfig = Config(display, desktop, 0);
+  ASSERT_NE(esConfig, nullptr);
+  ASSERT_NE(desktopConfig, nullptr);
+  const EGLContext esContext = Context(display, esConfig, es);
+  const EGLContext desktopContext = Context(display, desktopConfig, desktop);
+  ASSERT_NE(esContext, nullptr);
+  ASSERT_NE(desktopContext, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ActivateEGLContext(display, nullptr, nullptr, esContext)) << LastGLFailure().Text;
+    EXPECT_TRUE(GLESContext);
+    EXPECT_TRUE(GLESVersion_3_2);
+    EXPECT_FALSE(GLVersion_4_5);
+    ASSERT_TRUE(ActivateEGLContext(display, nullptr, nullptr, desktopContext));
+    EXPECT_FALSE(GLESContext);
+    EXPECT_FALSE(GLESVersion_3_2);
+    EXPECT_TRUE(GLVersion_4_5);
+    EXPECT_TRUE(GLCoreProfile);
+  }
+}
+
+} // namespace
