@@ -17,6 +17,26 @@ GLContextRequest RequestOrDefaults(const GLContextRequest* request) {
 
 } // namespace
 
+bool OpenGL::OpenGL_LoadGLLibraries(void) {
+  return LoadGLLibraries();
+}
+
+bool OpenGL::OpenGL_LoadGLLibraryPair(const char* GLLibraryName, const char* GLULibraryName) {
+  return LoadGLLibraryPair(GLLibraryName, GLULibraryName);
+}
+
+void OpenGL::OpenGL_UnloadGLLibraries(void) {
+  UnloadGLLibraries();
+}
+
+OpenGL::GLProc OpenGL::OpenGL_LookUpGLFunction(const char* name) {
+  return LookUpGLFunction(name);
+}
+
+void OpenGL::OpenGL_QueryImplementationProperties(void) {
+  QueryImplementationProperties();
+}
+
 bool OpenGL::OpenGL_ChooseGLXConfig(Display* display, int screen, const GLContextRequest* request,
                                     GLXFBConfig* config) {
   GLXFBConfig answer = config ? *config : nullptr;

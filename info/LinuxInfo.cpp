@@ -247,13 +247,37 @@ void LoadLibraries() {
   }
 }
 
+// Xlib's few functions the program needs, loaded as the layer loads GL: it links no X library,
+// and a machine without one still gets EGL's side.
+Display* (*OpenDisplay)(const char*) = nullptr;
+int (*CloseDisplay)(Display*) = nullptr;
+int (*FreeX)(void*) = nullptr;
+std::string XlibProblem;
+
+bool LoadXlib() {
+  void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = dlerror();
+    XlibProblem = std::string("libX11.so.6 does not load: ") + (error ? error : "no reason");
+    return false;
+  }
+  OpenDisplay = reinterpret_cast<Display* (*)(const char*)>(dlsym(library, "XOpenDisplay"));
+  CloseDisplay = reinterpret_cast<int (*)(Display*)>(dlsym(library, "XCloseDisplay"));
+  FreeX = reinterpret_cast<int (*)(void*)>(dlsym(library, "XFree"));
+  if (!OpenDisplay || !CloseDisplay || !FreeX) {
+    XlibProblem = "libX11.so.6 lacks XOpenDisplay, XCloseDisplay or XFree";
+    return false;
+  }
+  return true;
+}
+
 void OpenXDisplay() {
   const char* name = std::getenv("DISPLAY");
   DisplayName = name ? name : "";
-  if (!LibrariesLoaded || !OpenGL::glXQueryVersion || !name || !*name) {
+  if (!LibrariesLoaded || !OpenGL::glXQueryVersion || !name || !*name || !LoadXlib()) {
     return;
   }
-  XDisplay = XOpenDisplay(nullptr);
+  XDisplay = OpenDisplay(nullptr);
   if (!XDisplay) {
     return;
   }
@@ -291,7 +315,7 @@ void ReadConfigs() {
   ConfigCount = configs ? count : 0;
   if (!ListFormats || !configs) {
     if (configs) {
-      XFree(configs);
+      FreeX(configs);
     }
     return;
   }
@@ -315,7 +339,7 @@ void ReadConfigs() {
                        attribute(GLX_STENCIL_SIZE, true), attribute(SamplesAttribute, samplesKnown),
                        attribute(SRGBAttribute, sRGBKnown), attribute(GLX_CONFIG_CAVEAT, true)});
   }
-  XFree(configs);
+  FreeX(configs);
 }
 
 // A context of the request on a pbuffer of the layer's, current on return when made.
@@ -611,7 +635,7 @@ void ReadESContext() {
 void CloseAll() {
   if (XDisplay) {
     ReleaseGLXContext(CompatibilityContext, CompatibilityPbuffer);
-    XCloseDisplay(XDisplay);
+    CloseDisplay(XDisplay);
   }
   if (ESDisplay) {
     OpenGL::CloseEGLDisplay(ESDisplay);
@@ -625,7 +649,9 @@ void DecideExit() {
   } else if (!Compatibility.made && !ES.made) {
     ExitStatus = ExitNoContext;
     ExitMessage = "no rendering context can be made: GLX: ";
-    if (!XDisplay) {
+    if (!XlibProblem.empty()) {
+      ExitMessage += XlibProblem;
+    } else if (!XDisplay) {
       ExitMessage += DisplayName.empty() ? "no X display (DISPLAY is not set)"
                                          : "the X display " + DisplayName + " cannot be opened";
     } else if (!GLXMajor) {
@@ -722,6 +748,8 @@ void SayGLX() {
   const char* const object = "glx";
   Say(section, "display", DisplayName.empty() ? "not set" : Printable(DisplayName), object,
       "display", DisplayName.empty() ? "null" : JsonString(DisplayName));
+  Say(section, XlibProblem.empty() ? "" : "Xlib", Printable(XlibProblem), object, "xlibProblem",
+      XlibProblem.empty() ? "null" : JsonString(XlibProblem));
   Say(section, "display opened", YesNo(XDisplay != nullptr), object, "opened",
       JsonBoolean(XDisplay != nullptr));
   if (!XDisplay || !GLXMajor) {

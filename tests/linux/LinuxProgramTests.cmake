@@ -3,7 +3,8 @@
 # display DISPLAY names (scripts/test.sh starts a virtual one); the others need no display.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
-  set(linux_program_driver ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/LinuxProgramTest.py)
+  set(linux_program_driver ${Python3_EXECUTABLE}
+                           ${PROJECT_SOURCE_DIR}/tests/linux/LinuxProgramTest.py)
   foreach(case IN ITEMS RealLibraries Json NoDisplay NoLibraries Options)
     quendril_add_test(Linux.Info.${case}
       COMMAND ${linux_program_driver} Info.${case} --info $<TARGET_FILE:QuendrilGLInfo>
@@ -23,7 +24,7 @@ if(Python3_Interpreter_FOUND)
     PROPERTIES TIMEOUT 120)
   # The manual's Linux examples compile against the headers they describe.
   quendril_add_test(Linux.Documents
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/LinuxDocumentTest.py --document
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/linux/LinuxDocumentTest.py --document
             ${PROJECT_SOURCE_DIR}/docs/linux.md --compiler ${CMAKE_CXX_COMPILER} --include
             ${PROJECT_SOURCE_DIR}/glbinding/include
     PROPERTIES TIMEOUT 120)
@@ -36,12 +37,12 @@ endif()
 if(QUENDRILGL_INSTALL)
   set(linux_consumer_driver
       ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
-      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/linux-consumer -DCONFIG=$<CONFIG>
+      -DWORK=${CMAKE_BINARY_DIR}/tests/linux/consumer -DCONFIG=$<CONFIG>
       "-DGENERATOR=${CMAKE_GENERATOR}" -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
       -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
       "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
       "-DEXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
-  set(linux_consumer_script -P ${CMAKE_CURRENT_SOURCE_DIR}/RunLinuxConsumer.cmake)
+  set(linux_consumer_script -P ${PROJECT_SOURCE_DIR}/tests/linux/RunLinuxConsumer.cmake)
   quendril_add_test(Consumer.LinuxInstall
     COMMAND ${linux_consumer_driver} -DSTEP=Install ${linux_consumer_script}
     PROPERTIES FIXTURES_SETUP QuendrilGLLinuxPackage TIMEOUT 60)
