@@ -514,7 +514,8 @@ void ReadRegistry(RegistryRead& registry, bool es) {
                     {"GLDebugContext", OpenGL::GLDebugContext},
                     {"GLForwardCompatibleContext", OpenGL::GLForwardCompatibleContext},
                     {"GLRobustAccessContext", OpenGL::GLRobustAccessContext},
-                    {"GLNoErrorContext", OpenGL::GLNoErrorContext}};
+                    {"GLNoErrorContext", OpenGL::GLNoErrorContext},
+                    {"GLESContext", OpenGL::GLESContext}};
   if (es) {
     for (unsigned version = 0; version < OpenGL::KnownGLESVersionCount(); ++version) {
       int major = 0;
