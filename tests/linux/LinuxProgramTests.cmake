@@ -1,6 +1,7 @@
 # The Linux programs' tests: the information program, the examples, the consumers of the
 # installed package and the benchmarks, each run as a user runs it. The GLX cases need the X
 # display DISPLAY names (scripts/test.sh starts a virtual one); the others need no display.
+# QUENDRIL_LINUX_PROGRAM_ENVIRONMENT: what the programs run with (the sanitizer build's options).
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   set(linux_program_driver ${Python3_EXECUTABLE}
@@ -8,19 +9,23 @@ if(Python3_Interpreter_FOUND)
   foreach(case IN ITEMS RealLibraries Json NoDisplay NoLibraries Options)
     quendril_add_test(Linux.Info.${case}
       COMMAND ${linux_program_driver} Info.${case} --info $<TARGET_FILE:QuendrilGLInfo>
+      ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
       PROPERTIES TIMEOUT 120)
   endforeach()
   if(TARGET GLXTriangle)
     quendril_add_test(Linux.Example.GLXTriangle
       COMMAND ${linux_program_driver} Example.GLXTriangle --glx $<TARGET_FILE:GLXTriangle>
+      ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
       PROPERTIES TIMEOUT 120)
     quendril_add_test(Linux.Example.Failures
       COMMAND ${linux_program_driver} Example.Failures --glx $<TARGET_FILE:GLXTriangle> --egl
               $<TARGET_FILE:EGLTriangle>
+      ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
       PROPERTIES TIMEOUT 120)
   endif()
   quendril_add_test(Linux.Example.EGLTriangle
     COMMAND ${linux_program_driver} Example.EGLTriangle --egl $<TARGET_FILE:EGLTriangle>
+    ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
     PROPERTIES TIMEOUT 120)
   # The manual's Linux examples compile against the headers they describe.
   quendril_add_test(Linux.Documents
