@@ -20,7 +20,7 @@ EGLContext CurrentEGLContext() {
 }
 
 // Through glXQueryExtensionsString for the current display and the screen of the current
-// context's config (the display's default screen where the context does not say).
+// context's config (screen 0 where the context does not say: a GLX before 1.3).
 const char* ReadGLXExtensionList(const char** source) {
   const GLXContext context = CurrentGLXContext();
   if (!context || !glXGetCurrentDisplay || !glXQueryExtensionsString) {
@@ -32,7 +32,7 @@ const char* ReadGLXExtensionList(const char** source) {
   }
   int screen = 0;
   if (!glXQueryContext || glXQueryContext(display, context, GLX_SCREEN, &screen) != Success) {
-    screen = DefaultScreen(display);
+    screen = 0;
   }
   const char* const list = glXQueryExtensionsString(display, screen);
   if (list && source) {

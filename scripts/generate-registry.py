@@ -829,7 +829,15 @@ def read_linux_hand(source, hand):
     types = set(re.findall(r"^typedef\s[^;]*?\b(\w+)\s*;", text, re.M))
     types |= set(re.findall(r"^typedef\s[^;]*\(\s*\w*\s*\*\s*(\w+)\)", text, re.M))
     owners = {name: "core" for name in kept}
-    return hand._replace(groups=groups, entries=entries, owners=owners, types=hand.types | types)
+    # LinuxOpenGL.h's own variables and the operations' C forms on Linux.
+    folder = os.path.join(source, PUBLIC_HEADERS)
+    texts = {name: read(os.path.join(folder, name)) if os.path.exists(os.path.join(folder, name))
+             else "" for name in ("LinuxOpenGL.h", "CInterface.h", "LinuxCInterface.h")}
+    module_variables = re.findall(r"^extern ([\w*]+) (\w+);$", texts["LinuxOpenGL.h"], re.M)
+    operations = unique(re.findall(r"\bOpenGL_(\w+)\(",
+                                   texts["CInterface.h"] + texts["LinuxCInterface.h"]))
+    return hand._replace(groups=groups, entries=entries, owners=owners, types=hand.types | types,
+                         module_variables=module_variables, operations=operations)
 
 
 def platform_types(root, known, replacements):
@@ -987,6 +995,8 @@ def write_platform_registry_h(model, family, title, headers, types, values):
              "and one flag per extension." % (title, headers))
     out = [model.note, "#pragma once\n\n",
            textwrap.fill(about, 98, initial_indent="// ", subsequent_indent="// ") + "\n\n",
+           "// GLX's types are Xlib's (Display, XID, Bool, XVisualInfo ...).\n"
+           "#include <X11/Xlib.h>\n#include <X11/Xutil.h>\n\n"
            "#include \"GLRegistry.h\"\n#include \"LinuxEntryPoints.h\"\n"]
     out.append("\n// Types\n")
     out += [line + "\n" for line in types]
@@ -1118,6 +1128,10 @@ def write_linux_c_declarations(model):
     out.append("\n// The flags\n")
     out += ["extern bool OpenGL_%s %s;\n" % (name, symbol(name))
             for name in linux_flag_names(model)]
+    if model.hand.module_variables:
+        out.append("\n// LinuxOpenGL.h's own variables\n")
+        out += ["extern %s OpenGL_%s %s;\n" % (kind, name, symbol(name))
+                for kind, name in model.hand.module_variables]
     out.append("\n#endif // __cplusplus\n")
     return "".join(out)
 
@@ -1129,7 +1143,8 @@ def write_linux_c_names(model):
            "// operations) as a macro for the layer's own, through QUENDRILGL_NAME, which OpenGL.h\n"
            "// defines in C.\n\n"]
     names = ([entry.name for entry in model.hand.entries] + model.variables +
-             linux_flag_names(model) + list(model.windows.hand.operations))
+             linux_flag_names(model) + [name for _, name in model.hand.module_variables] +
+             list(model.hand.operations))
     out += [program_name(name) for name in unique(names)]
     return "".join(out)
 

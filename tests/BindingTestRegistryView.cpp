@@ -133,6 +133,35 @@ TEST(BindingRegistryViewTables, EachNameAnswersForItselfAndAnUnknownOneForNone) 
   }
 }
 
+// Windows knows no OpenGL ES version and no GLX or EGL extension: each of those queries answers
+// none, for any index.
+TEST(BindingRegistryViewTables, TheESGLXAndEGLQueriesKnowNothingOnWindows) {
+  EXPECT_EQ(0u, KnownGLESVersionCount());
+  EXPECT_EQ(0u, KnownGLXExtensionCount());
+  EXPECT_EQ(0u, KnownEGLExtensionCount());
+  for (const unsigned index : {0u, 1u, ~0u}) {
+    int major = 7;
+    int minor = 7;
+    EXPECT_FALSE(KnownGLESVersion(index, major, minor));
+    EXPECT_EQ(0, major);
+    EXPECT_EQ(0, minor);
+    EXPECT_FALSE(KnownGLESVersionFlag(index));
+    EXPECT_EQ(0u, GLESVersionCommandCount(index));
+    EXPECT_EQ(nullptr, GLESVersionCommandName(index, 0));
+    EXPECT_EQ(nullptr, KnownGLXExtensionName(index));
+    EXPECT_EQ(nullptr, KnownEGLExtensionName(index));
+  }
+  const char* source = "unset";
+  EXPECT_EQ(nullptr, CurrentGLXExtensionNames(source));
+  EXPECT_EQ(nullptr, source);
+  source = "unset";
+  EXPECT_EQ(nullptr, CurrentEGLExtensionNames(source));
+  EXPECT_EQ(nullptr, source);
+  // The WGL family is all the registry's extensions after the GL ones.
+  EXPECT_EQ(RegistryExtensionCount - RegistryGLExtensionCount, KnownWGLExtensionCount());
+  EXPECT_EQ(nullptr, RegistryESContextFlag);
+}
+
 TEST_F(BindingRegistryView, WithNothingLoadedEveryCurrentAnswerIsNoneAndNothingIsSet) {
   int major = -1;
   int minor = -1;

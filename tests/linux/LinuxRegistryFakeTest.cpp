@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -469,6 +470,78 @@ TEST(LinuxRegistryView, KnowsTheGLXAndEGLFamiliesInByteOrder) {
   }
   EXPECT_EQ(OpenGL::ExtensionCommandCount("EGL_KHR_fence_sync"), 4u);
   EXPECT_STREQ(OpenGL::ExtensionCommandName("GLX_EXT_swap_control", 0), "glXSwapIntervalEXT");
+}
+
+// The same through the fake libGL.so.1 of tests/fixtures/linux, loaded as a program's library
+// and its context made current, its texts set by the environment.
+class LinuxRegistryFakeLibrary : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenGL::LoadGLLibraryPair(QUENDRIL_LINUX_FAKES "/libGL.so.1", nullptr))
+        << OpenGL::LastGLFailure().Text;
+    int count = 0;
+    GLXFBConfig* const configs = OpenGL::glXChooseFBConfig(FakeDisplay, 0, nullptr, &count);
+    ASSERT_TRUE(configs && count == 1);
+    const GLXFBConfig config = configs[0];
+    std::free(configs);
+    Context = OpenGL::glXCreateNewContext(FakeDisplay, config, GLX_RGBA_TYPE, nullptr, True);
+    ASSERT_NE(Context, nullptr);
+    ASSERT_TRUE(OpenGL::glXMakeContextCurrent(FakeDisplay, 1, 1, Context));
+  }
+
+  void TearDown() override {
+    if (OpenGL::glXMakeContextCurrent) {
+      OpenGL::glXMakeContextCurrent(FakeDisplay, 0, 0, nullptr);
+    }
+    OpenGL::UnloadGLLibraries();
+    unsetenv("FAKE_GL_VERSION");
+    unsetenv("FAKE_GLX_EXTENSIONS");
+    unsetenv("FAKE_GLX_PROC_ADDRESS");
+  }
+
+  // The fake never reads the display.
+  Display* const FakeDisplay = reinterpret_cast<Display*>(&DisplayObject);
+  GLXContext Context = nullptr;
+};
+
+TEST_F(LinuxRegistryFakeLibrary, OddVersionTextsGiveTheirVersionsAndNothingElse) {
+  // GLVND's way: a function for any gl* name.
+  setenv("FAKE_GLX_PROC_ADDRESS", "stub", 1);
+  for (const VersionCase& testCase : VersionCases) {
+    SCOPED_TRACE(testCase.Text);
+    setenv("FAKE_GL_VERSION", testCase.Text, 1);
+    ASSERT_TRUE(OpenGL::LoadGLFunctions()) << OpenGL::LastGLFailure().Text;
+    EXPECT_EQ(OpenGL::GLESContext, testCase.ESContext);
+    EXPECT_EQ(OpenGL::GLESVersion_2_0, testCase.ESMajor >= 2);
+    EXPECT_EQ(OpenGL::GLESVersion_3_0, testCase.ESMajor >= 3);
+    EXPECT_EQ(OpenGL::GLESVersion_3_2, testCase.ESMajor == 3 && testCase.ESMinor == 2);
+    EXPECT_EQ(OpenGL::GLVersion_3_0, testCase.GLMajor >= 3);
+    EXPECT_EQ(OpenGL::GLVersion_4_5, testCase.GLMajor == 4 && testCase.GLMinor >= 5);
+    EXPECT_EQ(OpenGL::glBlendBarrier != nullptr, testCase.ESMajor == 3 && testCase.ESMinor == 2);
+    EXPECT_EQ(OpenGL::glClampColor != nullptr, testCase.GLMajor >= 3);
+    EXPECT_EQ(OpenGL::glBindBuffer != nullptr, testCase.ESMajor >= 2 || testCase.GLMajor >= 2);
+  }
+}
+
+TEST_F(LinuxRegistryFakeLibrary, TheGLXListSetsTheGLXFlagsAndFunctions) {
+  setenv("FAKE_GLX_EXTENSIONS", "GLX_MESA_swap_control GLX_ARB_create_context_profile", 1);
+  setenv("FAKE_GLX_PROC_ADDRESS", "stub", 1);
+  ASSERT_TRUE(OpenGL::LoadGLFunctions()) << OpenGL::LastGLFailure().Text;
+  EXPECT_TRUE(OpenGL::GLX_MESA_swap_control);
+  EXPECT_TRUE(OpenGL::GLX_ARB_create_context_profile);
+  EXPECT_FALSE(OpenGL::GLX_ARB_create_context);
+  EXPECT_FALSE(OpenGL::GLX_EXT_swap_control);
+  EXPECT_NE(OpenGL::glXSwapIntervalMESA, nullptr);
+  EXPECT_NE(OpenGL::glXGetSwapIntervalMESA, nullptr);
+  EXPECT_EQ(OpenGL::glXSwapIntervalEXT, nullptr);
+  EXPECT_EQ(OpenGL::glXCreateContextAttribsARB, nullptr);
+  // Then a context whose list has the other one: the flags and functions follow the new list.
+  setenv("FAKE_GLX_EXTENSIONS", "GLX_EXT_swap_control", 1);
+  ASSERT_TRUE(OpenGL::LoadGLFunctions());
+  EXPECT_FALSE(OpenGL::GLX_MESA_swap_control);
+  EXPECT_TRUE(OpenGL::GLX_EXT_swap_control);
+  EXPECT_EQ(OpenGL::glXSwapIntervalMESA, nullptr);
+  EXPECT_NE(OpenGL::glXSwapIntervalEXT, nullptr);
 }
 
 } // namespace

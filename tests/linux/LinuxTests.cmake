@@ -60,12 +60,20 @@ target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbin
 target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
 target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
+target_compile_definitions(LinuxRegistryTest PRIVATE QUENDRIL_LINUX_FAKES="${linux_fakes}")
+add_dependencies(LinuxRegistryTest FakeLibGL)
 quendril_add_test(Linux.Registry
-  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*:LinuxRegistryEGL*
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*
   ENVIRONMENT ${linux_environment})
+# NOTE: Mesa's driver leaves allocations of its own behind, in a library unloaded by then: the
+# leak check is off for the tests on it, the address and undefined-behaviour checks stay.
+set(mesa_environment ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1)
+quendril_add_test(Linux.Registry.EGL
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryEGL*
+  ENVIRONMENT ${mesa_environment})
 quendril_add_test(Linux.Registry.GLX
   COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
-  ENVIRONMENT ${linux_environment})
+  ENVIRONMENT ${mesa_environment})
 
 # GLX and EGL contexts: on Mesa by the copy alone (GLX on the display DISPLAY names, EGL without
 # one, and on it), and their refusals on the fakes beside the other copy.

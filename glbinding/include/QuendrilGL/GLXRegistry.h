@@ -8,6 +8,10 @@
 // null until LoadGLFunctions finds it (the versions' functions are LinuxEntryPoints.h's), and one
 // flag per extension.
 
+// GLX's types are Xlib's (Display, XID, Bool, XVisualInfo ...).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include "GLRegistry.h"
 #include "LinuxEntryPoints.h"
 

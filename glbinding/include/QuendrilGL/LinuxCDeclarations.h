@@ -4672,4 +4672,11 @@ extern bool OpenGL_GLRobustAccessContext QUENDRILGL_SYMBOL("21GLRobustAccessCont
 extern bool OpenGL_GLNoErrorContext QUENDRILGL_SYMBOL("16GLNoErrorContext");
 extern bool OpenGL_GLESContext QUENDRILGL_SYMBOL("11GLESContext");
 
+// LinuxOpenGL.h's own variables
+extern void* OpenGL_GLLibraryHandle QUENDRILGL_SYMBOL("15GLLibraryHandle");
+extern void* OpenGL_GLXLibraryHandle QUENDRILGL_SYMBOL("16GLXLibraryHandle");
+extern void* OpenGL_GLULibraryHandle QUENDRILGL_SYMBOL("16GLULibraryHandle");
+extern void* OpenGL_EGLLibraryHandle QUENDRILGL_SYMBOL("16EGLLibraryHandle");
+extern bool OpenGL_FirstContextPending QUENDRILGL_SYMBOL("19FirstContextPending");
+
 #endif // __cplusplus
