@@ -20,15 +20,16 @@ typedef EGLDisplay (*GetPlatformDisplayEXTFunction)(EGLenum, void*, const EGLint
 constexpr EGLint ConfigScanLimit = 4096;
 
 bool EGLFunctionsPresent() {
+  if (!EGLLibraryHandle) {
+    return RecordGLFailure(LibraryNotLoaded, "no EGL library (libEGL.so.1) is loaded", 0);
+  }
   if (!eglGetProcAddress || !eglInitialize || !eglTerminate || !eglQueryString || !eglGetError ||
       !eglChooseConfig || !eglGetConfigs || !eglGetConfigAttrib || !eglBindAPI || !eglQueryAPI ||
       !eglCreateContext || !eglDestroyContext || !eglMakeCurrent || !eglGetCurrentContext ||
       !eglGetCurrentDisplay || !eglGetCurrentSurface || !eglCreatePbufferSurface ||
       !eglCreateWindowSurface || !eglDestroySurface || !eglQueryContext) {
     return RecordGLFailure(LibraryLacksFunctions,
-                           "no EGL library with the display, config and context functions is "
-                           "loaded",
-                           0);
+                           "the EGL library lacks the display, config and context functions", 0);
   }
   return true;
 }

@@ -199,7 +199,7 @@ GLXContext MakeContextWithAttributes(Display* display, GLXFBConfig config,
   const std::vector<std::pair<int, int>> versions = RequestedVersions(request);
   for (const auto& [major, minor] : versions) {
     const std::vector<int> attributes = ContextAttributes(request, major, minor, extensions);
-    BeginXErrorTrap(display);
+    BeginXErrorTrap(display, "X_GLXCreateContextAttribsARB");
     GLXContext context = create(display, config, static_cast<GLXContext>(request.ShareWith), True,
                                 attributes.data());
     std::string text;
@@ -265,7 +265,7 @@ bool WhileCurrent(Display* display, GLXFBConfig config, GLXContext context, Work
   GLXPbuffer pbuffer = 0;
   if (ConfigAttribute(display, config, GLX_DRAWABLE_TYPE) & GLX_PBUFFER_BIT) {
     const int size[] = {GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None};
-    BeginXErrorTrap(display);
+    BeginXErrorTrap(display, "X_GLXCreatePbuffer");
     pbuffer = glXCreatePbuffer(display, config, size);
     std::string text;
     unsigned long code = 0;
@@ -276,7 +276,7 @@ bool WhileCurrent(Display* display, GLXFBConfig config, GLXContext context, Work
     }
   }
   ReleaseCurrentContexts();
-  BeginXErrorTrap(display);
+  BeginXErrorTrap(display, "X_GLXMakeContextCurrent");
   const bool made = glXMakeContextCurrent(display, pbuffer, pbuffer, context);
   std::string text;
   unsigned long code = 0;
@@ -296,7 +296,7 @@ bool WhileCurrent(Display* display, GLXFBConfig config, GLXContext context, Work
 
 GLXContext MakeLegacyContext(Display* display, GLXFBConfig config,
                              const GLContextRequest& request) {
-  BeginXErrorTrap(display);
+  BeginXErrorTrap(display, "X_GLXCreateNewContext");
   GLXContext context = glXCreateNewContext(display, config, GLX_RGBA_TYPE,
                                            static_cast<GLXContext>(request.ShareWith), True);
   std::string text;
@@ -458,7 +458,7 @@ GLXPbuffer CreateGLXPbuffer(Display* display, GLXFBConfig config, int width, int
     return 0;
   }
   const int attributes[] = {GLX_PBUFFER_WIDTH, width, GLX_PBUFFER_HEIGHT, height, None};
-  BeginXErrorTrap(display);
+  BeginXErrorTrap(display, "X_GLXCreatePbuffer");
   GLXPbuffer pbuffer = glXCreatePbuffer(display, config, attributes);
   std::string text;
   unsigned long code = 0;
@@ -495,7 +495,7 @@ bool ActivateGLXContext(Display* display, GLXDrawable draw, GLXDrawable read, GL
     if (saved.EGL && eglMakeCurrent) {
       eglMakeCurrent(saved.EGLDisplayed, nullptr, nullptr, nullptr);
     }
-    BeginXErrorTrap(display);
+    BeginXErrorTrap(display, "X_GLXMakeContextCurrent");
     const bool made = glXMakeContextCurrent(display, draw, read, context);
     std::string text;
     unsigned long code = 0;
@@ -534,7 +534,7 @@ void DestroyGLXContext(Display* display, GLXContext context) {
     return;
   }
   // A context that is no longer live raises an X error, which must not end the program.
-  BeginXErrorTrap(display);
+  BeginXErrorTrap(display, "X_GLXDestroyContext");
   glXDestroyContext(display, context);
   std::string text;
   unsigned long code = 0;
@@ -550,7 +550,7 @@ void DestroyGLXPbuffer(Display* display, GLXPbuffer pbuffer) {
   if (!ReachXLibrary()) {
     return;
   }
-  BeginXErrorTrap(display);
+  BeginXErrorTrap(display, "X_GLXDestroyPbuffer");
   glXDestroyPbuffer(display, pbuffer);
   std::string text;
   unsigned long code = 0;

@@ -301,6 +301,7 @@ Function XFunction(const char* name) {
 
 // The display whose errors are caught, the first one caught, and the handler put back after.
 Display* TrapDisplay = nullptr;
+const char* TrapRequest = nullptr;
 bool TrapCaught = false;
 XErrorEvent TrapEvent = {};
 XErrorHandlerFunction PreviousXHandler = nullptr;
@@ -403,8 +404,9 @@ void Internal::FreeXData(void* data) {
   }
 }
 
-void Internal::BeginXErrorTrap(Display* display) {
+void Internal::BeginXErrorTrap(Display* display, const char* request) {
   TrapDisplay = display;
+  TrapRequest = request;
   TrapCaught = false;
   TrapEvent = {};
   PreviousXHandler = SetXErrorHandler(TrapXError);
@@ -435,10 +437,14 @@ bool Internal::EndXErrorTrap(std::string& text, unsigned long& code, int& glxErr
     name = "error";
   }
   std::string request;
-  const char* const glxRequest =
-      glx && TrapEvent.request_code == glxMajor ? GLXRequestName(TrapEvent.minor_code) : nullptr;
+  const bool ofGLX = glx && TrapEvent.request_code == glxMajor;
+  const char* const glxRequest = ofGLX ? GLXRequestName(TrapEvent.minor_code) : nullptr;
   if (glxRequest) {
     request = glxRequest;
+  } else if (ofGLX && TrapRequest) {
+    // NOTE: Mesa's direct rendering reports its own refusals as GLX errors of request 0; the
+    // call the layer made is the one in flight.
+    request = TrapRequest;
   } else {
     request = "request " + std::to_string(TrapEvent.request_code) + "." +
               std::to_string(TrapEvent.minor_code);
@@ -667,7 +673,7 @@ bool SetSwapInterval(int interval) {
       return false;
     }
     const LibraryLock lock;
-    BeginXErrorTrap(display);
+    BeginXErrorTrap(display, "X_GLXVendorPrivate");
     set(display, drawable, interval);
     std::string text;
     unsigned long code = 0;

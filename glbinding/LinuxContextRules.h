@@ -54,8 +54,9 @@ bool ReachXLibrary();
 void FreeXData(void* data);
 // Catches the X errors of this display from now until EndXErrorTrap, which syncs with the
 // server first and puts the previous handler back; the first error caught is described by the
-// text (the error and the request named) and its code. The layer's lock is held meanwhile.
-void BeginXErrorTrap(Display* display);
+// text (the error and the request named: the GLX request of the call made, request, where the
+// error names no GLX request the layer knows) and its code. The layer's lock is held meanwhile.
+void BeginXErrorTrap(Display* display, const char* request);
 bool EndXErrorTrap(std::string& text, unsigned long& code, int& glxError);
 
 // The contexts current on the calling thread, of both APIs, and the bound EGL API.

@@ -15,6 +15,8 @@
 
 #include "OpenGL.h"
 
+#include "LinuxTestDisplay.h"
+
 using namespace OpenGL;
 
 namespace {
@@ -36,7 +38,7 @@ protected:
       unsetenv(variable);
     }
     setenv("FAKE_GLX_EXTENSIONS", OfferedGLX, 1);
-    display = XOpenDisplay(nullptr);
+    display = TestDisplay();
     ASSERT_NE(display, nullptr) << "no X display: DISPLAY must name one";
     ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
     liveObjects = reinterpret_cast<int (*)()>(dlsym(GLLibraryHandle, "FakeLibGLLiveObjects"));
@@ -52,7 +54,6 @@ protected:
     }
     if (display) {
       DeactivateGLXContext(display);
-      XCloseDisplay(display);
     }
     UnloadGLLibraries();
   }
@@ -255,6 +256,34 @@ TEST_F(FakeContexts, EachEGLRefusalTellsWhyAndLeavesTheCurrentContextAsItWas) {
   DeactivateEGLContext(egl);
   DestroyEGLContext(egl, current);
   CloseEGLDisplay(egl);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FakeContexts, AnEGLLibraryWithoutTheConfigFunctionsOpensNoDisplay) {
+  UnloadGLLibraries();
+  setenv("FAKE_LIBEGL_MISSING", "eglGetConfigAttrib", 1);
+  ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
+  unsetenv("FAKE_LIBEGL_MISSING");
+  EXPECT_EQ(OpenEGLDisplay(DefaultPlatform, nullptr), nullptr);
+  EXPECT_EQ(LastGLFailure().Kind, LibraryLacksFunctions);
+  EXPECT_STREQ(LastGLFailure().Text,
+               "the EGL library lacks the display, config and context functions");
+  UnloadGLLibraries();
+  EXPECT_EQ(OpenEGLDisplay(SurfacelessPlatform, reinterpret_cast<void*>(1)), nullptr);
+  EXPECT_EQ(LastGLFailure().Kind, InvalidRequest);
+  EXPECT_FALSE(ActivateEGLContext(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_STREQ(LastGLFailure().Text, "no EGL library is loaded");
+  EXPECT_FALSE(ActivateGLXContext(display, 0, 0, nullptr));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_STREQ(LastGLFailure().Text, "no OpenGL library is loaded");
+  int interval = 9;
+  EXPECT_FALSE(SwapInterval(interval));
+  EXPECT_EQ(LastGLFailure().Kind, LibraryNotLoaded);
+  EXPECT_EQ(interval, 9);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include "OpenGL.h"
 
+#include "LinuxTestDisplay.h"
+
 using namespace OpenGL;
 
 namespace {
@@ -74,7 +76,6 @@ protected:
       for (Window window : windows) {
         XDestroyWindow(xDisplay, window);
       }
-      XCloseDisplay(xDisplay);
     }
   }
 
@@ -178,7 +179,7 @@ TEST_F(LinuxEGL, APbufferIsDrawnAndReadBack) {
 }
 
 TEST_F(LinuxEGL, AWindowSurfaceOnX11IsDrawnAndReadBack) {
-  xDisplay = XOpenDisplay(nullptr);
+  xDisplay = TestDisplay();
   ASSERT_NE(xDisplay, nullptr) << "no X display: DISPLAY must name one";
   x11 = OpenEGLDisplay(X11Platform, xDisplay);
   ASSERT_NE(x11, nullptr) << LastGLFailure().Text;
@@ -389,6 +390,18 @@ TEST_F(LinuxEGL, ActivatingAnOpenGLESContextMakesTheRegistryReadyForIt) {
     EXPECT_TRUE(GLVersion_4_5);
     EXPECT_TRUE(GLCoreProfile);
   }
+}
+
+} // namespace
+
+#include "LinuxContextsC.h"
+
+namespace {
+
+TEST_F(LinuxEGL, AContextIsMadeFromC) {
+  char version[64] = "";
+  EXPECT_EQ(MakeESContextFromC(version, sizeof version), 0) << LastGLFailure().Text;
+  EXPECT_EQ(std::string(version).rfind("OpenGL ES 3.2", 0), 0u) << version;
 }
 
 } // namespace

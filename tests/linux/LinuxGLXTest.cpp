@@ -11,6 +11,8 @@
 
 #include "OpenGL.h"
 
+#include "LinuxTestDisplay.h"
+
 using namespace OpenGL;
 
 namespace {
@@ -67,7 +69,7 @@ std::vector<unsigned> ClearAndRead(float red, float green, float blue) {
 class LinuxGLX : public testing::Test {
 protected:
   void SetUp() override {
-    display = XOpenDisplay(nullptr);
+    display = TestDisplay();
     ASSERT_NE(display, nullptr) << "no X display: DISPLAY must name one with GLX";
     ASSERT_TRUE(LoadGLLibraries()) << LastGLFailure().Text;
     screen = DefaultScreen(display);
@@ -85,7 +87,6 @@ protected:
       for (Window window : windows) {
         XDestroyWindow(display, window);
       }
-      XCloseDisplay(display);
     }
   }
 
@@ -329,6 +330,13 @@ TEST_F(LinuxGLX, ARefusedRequestLeavesTheCurrentContextAsItWas) {
   EXPECT_EQ(std::string(failure.Text).rfind("the driver refused version 4.6 core: X error ", 0), 0u)
       << failure.Text;
   EXPECT_NE(failure.Code, 0u);
+  // The error's code in the text is the record's, and the request is the call made.
+  const std::string tail =
+      " (" + std::to_string(failure.Code) + ") from X_GLXCreateContextAttribsARB";
+  const std::string text = failure.Text;
+  EXPECT_TRUE(text.size() > tail.size() &&
+              text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+      << text;
   EXPECT_EQ(glXGetCurrentContext(), current);
   EXPECT_EQ(glXGetCurrentDrawable(), drawable);
   EXPECT_EQ(glXGetCurrentDisplay(), display);
@@ -472,6 +480,46 @@ TEST_F(LinuxGLX, ActivatingAContextOfAnotherKindMakesTheRegistryReadyForIt) {
     EXPECT_FALSE(GLCoreProfile);
     EXPECT_TRUE(GLCompatibilityProfile);
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinuxGLX, AnEGLContextRecordingTheFlagsGivesTheGLXContextBack) {
+  const GLXContext current = CurrentOnWindow(GLContextRequest{});
+  ASSERT_NE(current, nullptr);
+  const GLXDrawable drawable = glXGetCurrentDrawable();
+  const EGLDisplay egl = OpenEGLDisplay(SurfacelessPlatform, nullptr);
+  ASSERT_NE(egl, nullptr) << LastGLFailure().Text;
+  GLContextRequest request;
+  request.Profile = ESProfile;
+  request.MajorVersion = 3;
+  request.MinorVersion = 0;
+  EGLConfig config = nullptr;
+  ASSERT_TRUE(ChooseEGLConfig(egl, request, 0, config)) << LastGLFailure().Text;
+  // The EGL context is made current for the recording, and the GLX one current again after.
+  FirstContextPending = true;
+  GLVersion_1_0 = false;
+  const EGLContext context = CreateEGLContextFor(egl, config, request);
+  ASSERT_NE(context, nullptr) << LastGLFailure().Text;
+  EXPECT_FALSE(FirstContextPending);
+  EXPECT_TRUE(GLVersion_1_0);
+  EXPECT_EQ(eglGetCurrentContext(), nullptr);
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  EXPECT_EQ(glXGetCurrentDrawable(), drawable);
+  EXPECT_EQ(glXGetCurrentDisplay(), display);
+  // Activating the EGL context leaves GLX's; a failed one gives it back.
+  EXPECT_FALSE(ActivateEGLContext(egl, nullptr, nullptr, reinterpret_cast<EGLContext>(8)));
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  ASSERT_TRUE(ActivateEGLContext(egl, nullptr, nullptr, context)) << LastGLFailure().Text;
+  EXPECT_EQ(eglGetCurrentContext(), context);
+  EXPECT_EQ(glXGetCurrentContext(), nullptr);
+  ASSERT_TRUE(ActivateGLXContext(display, drawable, drawable, current)) << LastGLFailure().Text;
+  EXPECT_EQ(glXGetCurrentContext(), current);
+  EXPECT_EQ(eglGetCurrentContext(), nullptr);
+  DestroyEGLContext(egl, context);
+  CloseEGLDisplay(egl);
 }
 
 } // namespace

@@ -79,7 +79,10 @@ quendril_add_test(Linux.Registry.GLX
 # one, and on it), and their refusals on the fakes beside the other copy.
 find_package(X11 REQUIRED)
 add_executable(LinuxContextsTest ${linux_tests}/LinuxGLXTest.cpp ${linux_tests}/LinuxEGLTest.cpp
-                                 ${linux_tests}/LinuxContextRefusalTest.cpp)
+                                 ${linux_tests}/LinuxContextRefusalTest.cpp
+                                 ${linux_tests}/LinuxContextsC.c)
+# The C part as C99; the C headers' own tests cover C11.
+set_source_files_properties(${linux_tests}/LinuxContextsC.c PROPERTIES COMPILE_OPTIONS -std=c99)
 # The fake raises X errors through the program's handler, as Xlib does.
 target_link_libraries(FakeLibGL PRIVATE X11::X11)
 set_target_properties(LinuxContextsTest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${linux_fakes})
@@ -90,10 +93,13 @@ add_dependencies(LinuxContextsTest FakeLibGL FakeLibGLU FakeLibEGL)
 add_custom_command(TARGET LinuxContextsTest POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${linux_alone}
                    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LinuxContextsTest> ${linux_alone}/)
+# NOTE: Mesa's drivers keep allocations of their own past an unload, told only as "unknown
+# module" once dlclosed: leaks are looked for on the fakes, where every allocation is the layer's
+# or the test's.
 foreach(group GLX EGL)
   quendril_add_test(Linux.${group}
     COMMAND ${linux_alone}/LinuxContextsTest --gtest_filter=Linux${group}.*
-    ENVIRONMENT ${linux_environment}
+    ENVIRONMENT ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     PROPERTIES WORKING_DIRECTORY ${linux_fakes})
 endforeach()
 quendril_add_test(Linux.Contexts.Fakes

@@ -180,16 +180,20 @@ enum GLFailureKind : unsigned {
 //   SetSwapInterval, SwapInterval: LibraryNotLoaded, NothingCurrent, ExtensionMissing,
 //     SwapIntervalRefused.
 // On Linux (LinuxContexts.h):
-//   ChooseGLXConfig, ChooseEGLConfig: InvalidRequest, NoLibraryPair, LibraryLacksFunctions,
-//     ExtensionMissing, NoPixelFormat (no config meets the request).
-//   CreateGLXContextFor, CreateEGLContextFor: InvalidRequest, NoLibraryPair,
-//     LibraryLacksFunctions, ExtensionMissing, ContextRefused, VersionRefused, ShareRefused.
+//   ChooseGLXConfig: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, ExtensionMissing,
+//     NoPixelFormat (no config meets the request).
+//   CreateGLXContextFor: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, ExtensionMissing,
+//     ContextRefused, VersionRefused, ShareRefused.
+//   ChooseEGLConfig: InvalidRequest, LibraryNotLoaded, LibraryLacksFunctions, ExtensionMissing,
+//     NoPixelFormat.
+//   CreateEGLContextFor: InvalidRequest, LibraryNotLoaded, LibraryLacksFunctions,
+//     ExtensionMissing, ContextRefused, VersionRefused, ShareRefused.
 //   CreateGLXPbuffer, CreateEGLPbuffer, CreateEGLWindowSurface: InvalidRequest,
 //     LibraryNotLoaded, LibraryLacksFunctions, SurfaceRefused.
-//   OpenEGLDisplay: InvalidRequest, NoLibraryPair, LibraryLacksFunctions, ExtensionMissing,
-//     DisplayRefused.
-//   ActivateGLXContext, ActivateEGLContext: LibraryNotLoaded, ActivationFailed;
-//     ExtensionListCut as ActivateGLContext.
+//   OpenEGLDisplay: InvalidRequest, NoLibraryPair, LibraryNotLoaded, LibraryLacksFunctions,
+//     ExtensionMissing, DisplayRefused.
+//   ActivateGLXContext, ActivateEGLContext: LibraryNotLoaded, LibraryLacksFunctions (GLX without
+//     libX11.so.6), ActivationFailed; ExtensionListCut as ActivateGLContext.
 //   SetSwapInterval, SwapInterval: as above, and LibraryLacksFunctions.
 // The codes there are X's and GLX's error codes and EGL's eglGetError values.
 // Each of these operations writes the record; its success clears it (kind NoFailure, the empty
