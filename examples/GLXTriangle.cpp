@@ -65,6 +65,17 @@ GLuint VertexBuffer = 0;
 int Width = static_cast<int>(ClientWidth);
 int Height = static_cast<int>(ClientHeight);
 
+// Errors of X requests, counted instead of ending the program as Xlib's own handler would: a
+// window destroyed from outside makes the frames' requests fail until its DestroyNotify is read.
+int XErrors = 0;
+unsigned char LastXError = 0;
+
+int CountXError(Display*, XErrorEvent* error) {
+  ++XErrors;
+  LastXError = error->error_code;
+  return 0;
+}
+
 // The window gets the configuration's visual, so that GLX can draw into it; mapped on return.
 bool OpenWindow(GLXFBConfig config) {
   XVisualInfo* visual = glXGetVisualFromFBConfig(XDisplay, config);
@@ -101,6 +112,7 @@ bool MakeCurrentContext() {
     return false;
   }
   XDisplay = XOpenDisplay(nullptr);
+  XSetErrorHandler(CountXError);
   if (!XDisplay) {
     std::fprintf(stderr, "%s: no X display could be opened (DISPLAY is %s)\n", ProgramName,
                  std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "not set");
@@ -229,7 +241,8 @@ const char* VersionText() {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// False once the window is closed; the size follows the window's.
+// False once the window is asked to close or is destroyed (XWindow then 0); the size follows
+// the window's.
 bool HandleEvents() {
   while (XPending(XDisplay)) {
     XEvent event = {};
@@ -264,6 +277,15 @@ int Run(long frames, const char* picturePath) {
   }
   for (long frame = 1;; ++frame) {
     const bool open = HandleEvents();
+    if (!XWindow) {
+      // Destroyed from outside: nothing is left to draw into or to read back.
+      if (picturePath) {
+        std::fprintf(stderr, "%s: the window was destroyed before its last frame was read\n",
+                     ProgramName);
+        return 4;
+      }
+      return 0;
+    }
     const bool last = !open || frame == frames;
     DrawFrame();
     if (last && picturePath) {
@@ -273,6 +295,11 @@ int Run(long frames, const char* picturePath) {
                      picturePath);
         return 4;
       }
+    }
+    if (last && XErrors) {
+      std::fprintf(stderr, "%s: %d X requests failed, the last with error %u\n", ProgramName,
+                   XErrors, LastXError);
+      return 1;
     }
     if (last) {
       return 0;

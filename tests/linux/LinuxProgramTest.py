@@ -345,6 +345,32 @@ def case_glx_picture(options):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def case_glx_closed(options):
+    """Without --frames the example draws until its window goes: destroyed from outside, it ends
+    with 0 and says nothing."""
+    folder = tempfile.mkdtemp(prefix="glx-closed-")
+    try:
+        with tempfile.TemporaryFile() as err:
+            program = subprocess.Popen([options.glx], cwd=folder, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=err)
+            try:
+                found = subprocess.run(["xdotool", "search", "--sync", "--name", "^GLX triangle$"],
+                                       stdout=subprocess.PIPE, timeout=60).stdout.split()
+                expect(found, "no window of the example was found")
+                expect(program.poll() is None, "the example ended before its window was closed")
+                subprocess.run(["xdotool", "windowclose", found[0]], check=True, timeout=60)
+                code = program.wait(timeout=60)
+            finally:
+                if program.poll() is None:
+                    program.kill()
+                    program.wait()
+            err.seek(0)
+            text = err.read().decode("utf-8")
+        expect(code == 0 and text == "", "exit %d, stderr %r" % (code, text))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def case_example_failures(options):
     folder = tempfile.mkdtemp(prefix="examples-")
     try:
@@ -381,6 +407,7 @@ CASES = {
     "Info.Options": case_info_options,
     "Example.EGLTriangle": case_egl_picture,
     "Example.GLXTriangle": case_glx_picture,
+    "Example.GLXTriangleClosed": case_glx_closed,
     "Example.Failures": case_example_failures,
 }
 

@@ -13,15 +13,18 @@ if(Python3_Interpreter_FOUND)
       PROPERTIES TIMEOUT 120)
   endforeach()
   if(TARGET GLXTriangle)
-    quendril_add_test(Linux.Example.GLXTriangle
-      COMMAND ${linux_program_driver} Example.GLXTriangle --glx $<TARGET_FILE:GLXTriangle>
-      ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
-      PROPERTIES TIMEOUT 120)
+    # NOTE: one example's window at a time: the closing test finds the window by its title.
+    foreach(case GLXTriangle GLXTriangleClosed)
+      quendril_add_test(Linux.Example.${case}
+        COMMAND ${linux_program_driver} Example.${case} --glx $<TARGET_FILE:GLXTriangle>
+        ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
+        PROPERTIES TIMEOUT 120 RESOURCE_LOCK GLXTriangleWindow)
+    endforeach()
     quendril_add_test(Linux.Example.Failures
       COMMAND ${linux_program_driver} Example.Failures --glx $<TARGET_FILE:GLXTriangle> --egl
               $<TARGET_FILE:EGLTriangle>
       ENVIRONMENT ${QUENDRIL_LINUX_PROGRAM_ENVIRONMENT}
-      PROPERTIES TIMEOUT 120)
+      PROPERTIES TIMEOUT 120 RESOURCE_LOCK GLXTriangleWindow)
   endif()
   quendril_add_test(Linux.Example.EGLTriangle
     COMMAND ${linux_program_driver} Example.EGLTriangle --egl $<TARGET_FILE:EGLTriangle>
