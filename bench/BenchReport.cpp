@@ -1,7 +1,5 @@
 #include "BenchReport.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,24 +47,6 @@ bool ReadCount(const char* text, int& count) {
 }
 
 } // namespace
-
-double Seconds() {
-  static LARGE_INTEGER frequency = {};
-  if (!frequency.QuadPart) {
-    QueryPerformanceFrequency(&frequency);
-  }
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-const char* TargetName() {
-#ifdef _WIN64
-  return "x86_64";
-#else
-  return "i686";
-#endif
-}
 
 void ReadBenchOptions(int argumentCount, char** arguments, const BenchOption* options,
                       std::size_t optionCount, const char* usage) {

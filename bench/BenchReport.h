@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// Seconds on the performance counter, from an arbitrary start.
+// Seconds on the platform's monotonic counter, from an arbitrary start.
 double Seconds();
 
-// The build's target as the scripts name it: "i686" or "x86_64".
+// The build's target as the scripts name it: "i686", "x86_64" or "linux".
 const char* TargetName();
 
 // One option of a command line: "--name N" sets a count (1 to 100000000), "--name FILE" a path.

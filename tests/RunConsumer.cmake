@@ -237,9 +237,10 @@ elseif(STEP STREQUAL "Info")
   # A copy in a folder of its own: a quoted include finds nothing of the project's tree.
   set(copy ${WORK}/info-source)
   file(REMOVE_RECURSE ${copy})
-  file(COPY ${SOURCE_DIR}/info/QuendrilGLInfo.cpp DESTINATION ${copy})
+  file(COPY ${SOURCE_DIR}/info/InfoFacts.h ${SOURCE_DIR}/info/InfoFacts.cpp
+            ${SOURCE_DIR}/info/WindowsInfo.cpp DESTINATION ${copy})
   Configure(${SOURCE_DIR}/tests/consumer/Info ${WORK}/info -DCMAKE_PREFIX_PATH=${package}
-            -DINFO_SOURCE=${copy}/QuendrilGLInfo.cpp)
+            -DINFO_FOLDER=${copy})
   if(NOT configured EQUAL 0)
     message(FATAL_ERROR "The information program did not configure against the package:\n"
                         "${output}")

@@ -69,3 +69,19 @@ add_subdirectory(${source}/glbinding ${CMAKE_BINARY_DIR}/glbinding)
 target_compile_options(QuendrilGL PRIVATE ${sanitizers})
 set(QUENDRIL_LINUX_TEST_OPTIONS ${sanitizers})
 include(${source}/tests/linux/LinuxTests.cmake)
+
+# The information program and the examples on Linux, and their tests, under the same
+# sanitizers.
+add_subdirectory(${source}/info ${CMAKE_BINARY_DIR}/info)
+add_subdirectory(${source}/examples ${CMAKE_BINARY_DIR}/examples)
+foreach(program QuendrilGLInfo GLXTriangle EGLTriangle)
+  if(TARGET ${program})
+    target_compile_options(${program} PRIVATE ${sanitizers})
+    target_link_options(${program} PRIVATE ${sanitizers})
+  endif()
+endforeach()
+# NOTE: Mesa keeps allocations of its own to the end of the process, in code the layer has
+# unloaded by then, so no leak report of a program on the real driver can be told from ours:
+# those programs run with leak checking off, and every other check on.
+set(QUENDRIL_LINUX_PROGRAM_ENVIRONMENT ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1)
+include(${source}/tests/linux/LinuxProgramTests.cmake)

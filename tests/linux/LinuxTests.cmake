@@ -52,6 +52,29 @@ quendril_add_test(Linux.Loading.ExitUnload
   COMMAND ${linux_fakes}/LinuxExitUnloadProbe
   ENVIRONMENT ${linux_environment})
 
+# The registry on Linux: on a driver of the test's own functions, and on the system's Mesa (GLX
+# on the X display of DISPLAY, EGL surfaceless).
+add_executable(LinuxRegistryTest ${linux_tests}/LinuxRegistryFakeTest.cpp
+                                 ${linux_tests}/LinuxRegistryMesaTest.cpp)
+target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbinding)
+target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
+target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
+target_compile_definitions(LinuxRegistryTest PRIVATE QUENDRIL_LINUX_FAKES="${linux_fakes}")
+add_dependencies(LinuxRegistryTest FakeLibGL)
+quendril_add_test(Linux.Registry
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*
+  ENVIRONMENT ${linux_environment})
+# NOTE: Mesa's driver leaves allocations of its own behind, in a library unloaded by then: the
+# leak check is off for the tests on it, the address and undefined-behaviour checks stay.
+set(mesa_environment ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1)
+quendril_add_test(Linux.Registry.EGL
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryEGL*
+  ENVIRONMENT ${mesa_environment})
+quendril_add_test(Linux.Registry.GLX
+  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
+  ENVIRONMENT ${mesa_environment})
+
 # GLX and EGL contexts: on Mesa by the copy alone (GLX on the display DISPLAY names, EGL without
 # one, and on it), and their refusals on the fakes beside the other copy.
 find_package(X11 REQUIRED)
@@ -82,26 +105,3 @@ endforeach()
 quendril_add_test(Linux.Contexts.Fakes
   COMMAND ${linux_fakes}/LinuxContextsTest --gtest_filter=FakeContexts.*
   ENVIRONMENT ${linux_environment})
-
-# The registry on Linux: on a driver of the test's own functions, and on the system's Mesa (GLX
-# on the X display of DISPLAY, EGL surfaceless).
-add_executable(LinuxRegistryTest ${linux_tests}/LinuxRegistryFakeTest.cpp
-                                 ${linux_tests}/LinuxRegistryMesaTest.cpp)
-target_include_directories(LinuxRegistryTest PRIVATE ${PROJECT_SOURCE_DIR}/glbinding)
-target_compile_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
-target_link_options(LinuxRegistryTest PRIVATE ${QUENDRIL_LINUX_TEST_OPTIONS})
-target_link_libraries(LinuxRegistryTest PRIVATE QuendrilGL::OpenGL gtest_main X11)
-target_compile_definitions(LinuxRegistryTest PRIVATE QUENDRIL_LINUX_FAKES="${linux_fakes}")
-add_dependencies(LinuxRegistryTest FakeLibGL)
-quendril_add_test(Linux.Registry
-  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryFake*:LinuxRegistryView*
-  ENVIRONMENT ${linux_environment})
-# NOTE: Mesa's driver leaves allocations of its own behind, in a library unloaded by then: the
-# leak check is off for the tests on it, the address and undefined-behaviour checks stay.
-set(mesa_environment ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1)
-quendril_add_test(Linux.Registry.EGL
-  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryEGL*
-  ENVIRONMENT ${mesa_environment})
-quendril_add_test(Linux.Registry.GLX
-  COMMAND LinuxRegistryTest --gtest_filter=LinuxRegistryGLX*
-  ENVIRONMENT ${mesa_environment})
