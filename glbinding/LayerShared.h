@@ -30,6 +30,10 @@ inline GLAddress UsableAddress(GLAddress address) {
 
 // The rule of LookUpGLFunction for a name that is not empty while the GL library is loaded.
 GLAddress ResolveGLFunction(const char* name);
+// The same rule for the context current now, decided once: a run of many look-ups for one
+// context asks for it first and calls it for each name.
+using GLResolver = GLAddress (*)(const char* name);
+GLResolver CurrentResolver();
 // A library is loaded and a context (of any API) is current on the calling thread.
 bool ContextCurrent();
 enum class ExtensionList : unsigned char;

@@ -418,27 +418,47 @@ void Internal::ResolveCoreEntryPoints() {
 #undef LOOK_UP_IN_GL
 }
 
-GLAddress Internal::ResolveGLFunction(const char* name) {
-  // NOTE: an EGL context current asks EGL only; GLX's lookup would answer for another API.
-  if (eglGetCurrentContext && eglGetProcAddress && eglGetCurrentContext()) {
-    if (const GLAddress address = UsableAddress(eglGetProcAddress(name))) {
-      return address;
-    }
-  } else if (glXGetProcAddressARB) {
-    if (const GLAddress address =
-            UsableAddress(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)))) {
-      return address;
-    }
-  } else if (eglGetProcAddress) {
-    // EGL alone was loaded: its lookup is the only one.
-    if (const GLAddress address = UsableAddress(eglGetProcAddress(name))) {
-      return address;
-    }
-  }
+namespace {
+
+// Each lookup ends, when its API has no answer, with the libraries' own exports.
+GLAddress ExportedFunction(const char* name) {
   if (const GLAddress address = Symbol(GLLibraryHandle, name)) {
     return address;
   }
   return GLXLibraryHandle != GLLibraryHandle ? Symbol(GLXLibraryHandle, name) : nullptr;
+}
+
+GLAddress ResolveThroughEGL(const char* name) {
+  if (const GLAddress address = UsableAddress(eglGetProcAddress(name))) {
+    return address;
+  }
+  return ExportedFunction(name);
+}
+
+GLAddress ResolveThroughGLX(const char* name) {
+  if (const GLAddress address =
+          UsableAddress(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)))) {
+    return address;
+  }
+  return ExportedFunction(name);
+}
+
+} // namespace
+
+GLResolver Internal::CurrentResolver() {
+  // NOTE: an EGL context current asks EGL only; GLX's lookup would answer for another API.
+  if (eglGetCurrentContext && eglGetProcAddress && eglGetCurrentContext()) {
+    return ResolveThroughEGL;
+  }
+  if (glXGetProcAddressARB) {
+    return ResolveThroughGLX;
+  }
+  // EGL alone was loaded: its lookup is the only one.
+  return eglGetProcAddress ? ResolveThroughEGL : ExportedFunction;
+}
+
+GLAddress Internal::ResolveGLFunction(const char* name) {
+  return CurrentResolver()(name);
 }
 
 GLProc LookUpGLFunction(const char* name) {

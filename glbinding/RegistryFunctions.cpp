@@ -112,8 +112,11 @@ unsigned ListReaderCommands[ListReaderCount] = {};
 GLAddress ListReaderAnswers[ListReaderCount] = {};
 bool ListReaderAsked[ListReaderCount] = {};
 
+// LoadGLFunctions' rule for its context, chosen once for the run; null outside a run.
+GLResolver RunResolver = nullptr;
+
 GLAddress Resolved(const char* name) {
-  return reinterpret_cast<GLAddress>(ResolveGLFunction(name));
+  return RunResolver ? RunResolver(name) : ResolveGLFunction(name);
 }
 
 // NOTE: LookUpGLFunction's rule, the library being loaded here.
@@ -520,6 +523,7 @@ bool LoadGLFunctions() {
     ResetRegistryState();
     return RecordGLFailure(NothingCurrent, "no context is current on this thread", 0);
   }
+  RunResolver = CurrentResolver();
   int major = 0;
   int minor = 0;
   const bool es = ReadCurrentVersion(major, minor);
@@ -545,6 +549,7 @@ bool LoadGLFunctions() {
   }
   ChooseCommands(major, minor, core, es);
   LookUpChosen();
+  RunResolver = nullptr;
   EmptyUnwanted();
   // The flags after the variables, each written once as well.
   for (unsigned at = 0; at < OwnFlagCount; ++at) {

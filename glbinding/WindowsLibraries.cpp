@@ -316,6 +316,11 @@ GLAddress Internal::ResolveGLFunction(const char* name) {
   return reinterpret_cast<GLAddress>(GetProcAddress(GLLibraryHandle, name));
 }
 
+// One rule for every context.
+GLResolver Internal::CurrentResolver() {
+  return ResolveGLFunction;
+}
+
 bool Internal::ContextCurrent() {
   return GLLibraryHandle && wglGetCurrentContext && glGetString && wglGetCurrentContext();
 }
