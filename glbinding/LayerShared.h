@@ -42,6 +42,10 @@ enum class ExtensionList : unsigned char;
 // null; null, with a null source, when there is none.
 const char* CurrentPlatformExtensionList(ExtensionList family, const char** source);
 
+// The first context's 41 flags from the context current now, as the first context after a load
+// records them: from OpenGL 3.0 (and OpenGL ES 3.0) its extensions through glGetStringi.
+void RecordFirstContextProperties();
+
 // The layer's lock, held for the life of one of these: while the libraries are loaded or
 // unloaded, while a context is created and its first properties recorded, and while the palettes
 // the layer made are changed. Released on every way out, an exception's too. The thread that

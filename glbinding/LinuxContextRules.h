@@ -77,9 +77,6 @@ void ReleaseCurrentContexts();
 // Makes what was saved current again, if anything else is current now.
 void RestoreCurrentContexts(const CurrentContexts& saved);
 
-// The 41 flags from the context current now (its extensions through glGetStringi from OpenGL
-// 3.0 and OpenGL ES 3.0), as CreateGLContextFor records them.
-void RecordFirstContextProperties();
 // After an activation that made a context of this API current: when the registry was asked
 // for, it is made ready again unless it describes this API and the context's kind already.
 void ReadyRegistryFor(ContextAPI api);
