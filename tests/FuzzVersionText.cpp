@@ -77,11 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // A version counts for every 1.x at or below it.
+  // A version counts for every 1.x at or below it; an OpenGL ES context's for none.
   const std::pair<int, int> version = ReferenceVersion(text);
+  const bool desktop = !(text.rfind("OpenGL ES ", 0) == 0 || text.rfind("OpenGL ES-", 0) == 0);
   OpenGL::Internal::RecordImplementationProperties(text, "", true, text, "");
-  if (!OpenGL::GLVersion_1_0 || OpenGL::GLVersion_1_1 != (version >= std::make_pair(1, 1)) ||
-      OpenGL::GLVersion_1_2 != (version >= std::make_pair(1, 2))) {
+  if (OpenGL::GLVersion_1_0 != desktop ||
+      OpenGL::GLVersion_1_1 != (desktop && version >= std::make_pair(1, 1)) ||
+      OpenGL::GLVersion_1_2 != (desktop && version >= std::make_pair(1, 2))) {
     Mismatch("The OpenGL version flags", text);
   }
   if (!OpenGL::GLUVersion_1_1 || OpenGL::GLUVersion_1_2 != (version >= std::make_pair(1, 2))) {
