@@ -15,6 +15,8 @@ import subprocess
 import sys
 import tempfile
 
+from WineStart import run_until_started
+
 NULL_CALL_EXIT = 70
 RETURNED = "returned\n"
 FAKE_2_1 = {"FIXTURE_GL_VERSION": "2.1 Fixture"}
@@ -114,14 +116,17 @@ def run(options, folder, program, case, environment):
     Wine starts inherit them and may outlive the program."""
     env = dict(os.environ)
     env.update(environment)
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        code = subprocess.run(options.runner + [program, case], cwd=folder, env=env,
-                              stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                              timeout=120).returncode
-        out.seek(0)
-        err.seek(0)
-        return (code, out.read().decode("latin-1").replace("\r\n", "\n"),
-                err.read().decode("latin-1").replace("\r\n", "\n"))
+
+    def run_once():
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run(options.runner + [program, case], cwd=folder, env=env,
+                                  stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                  timeout=120).returncode
+            out.seek(0)
+            err.seek(0)
+            return (code, out.read().decode("latin-1").replace("\r\n", "\n"),
+                    err.read().decode("latin-1").replace("\r\n", "\n"))
+    return run_until_started(run_once)
 
 
 def in_c(answer):

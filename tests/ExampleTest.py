@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+from WineStart import run_until_started
+
 # The example's clear colour (0.1, 0.2, 0.3) and its corners: x, y in the window's -1..1, and
 # their colours.
 CLEAR = (26, 51, 76)
@@ -32,11 +34,17 @@ def run(options, arguments, folder, program=None, environment=None):
     env = dict(os.environ)
     env.update(environment or {})
     command = options.runner + [program or options.program] + arguments
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        code = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=out,
-                              stderr=err, env=env, timeout=240).returncode
-        err.seek(0)
-        return code, err.read().decode("latin-1").replace("\r\n", "\n")
+
+    def run_once():
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=out,
+                                  stderr=err, env=env, timeout=240).returncode
+            out.seek(0)
+            err.seek(0)
+            return (code, out.read().decode("latin-1"),
+                    err.read().decode("latin-1").replace("\r\n", "\n"))
+    code, _, errors = run_until_started(run_once)
+    return code, errors
 
 
 def read_ppm(path):

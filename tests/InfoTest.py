@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from WineStart import run_until_started
+
 # What the fake GL and GLU answer (chosen through the fixtures' environment variables), and the
 # flags that are "yes" then; every other flag must be "no".
 FAKE_CASES = [
@@ -108,21 +110,24 @@ def run_tool(options, arguments, environment=None, folder=None, screen=None, out
                    os.path.join(options.source, "scripts", "wine-session.sh"), screen] + command
     env = dict(os.environ)
     env.update(environment or {})
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
-            open(output or os.devnull, "wb") as elsewhere:
-        code = subprocess.run(command, stdin=subprocess.DEVNULL,
-                              stdout=elsewhere if output else out, stderr=err, env=env,
-                              preexec_fn=(lambda: os.close(1)) if closed else None,
-                              timeout=240).returncode
-        out.seek(0)
-        err.seek(0)
-        errors = err.read().decode("latin-1").replace("\r\n", "\n")
-        # Wine's desktop process, when the tool started it on a display of its own, inherits
-        # the stream and says so as that display ends; those lines are not the tool's. On the
-        # shared display such a line is the tool's own lost connection, and stays.
-        if screen:
-            errors = re.sub(r"(?m)^X connection to :\d+ broken .*\n", "", errors)
-        return (code, out.read().decode("latin-1").replace("\r\n", "\n"), errors)
+
+    def run_once():
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
+                open(output or os.devnull, "wb") as elsewhere:
+            code = subprocess.run(command, stdin=subprocess.DEVNULL,
+                                  stdout=elsewhere if output else out, stderr=err, env=env,
+                                  preexec_fn=(lambda: os.close(1)) if closed else None,
+                                  timeout=240).returncode
+            out.seek(0)
+            err.seek(0)
+            errors = err.read().decode("latin-1").replace("\r\n", "\n")
+            # Wine's desktop process, when the tool started it on a display of its own, inherits
+            # the stream and says so as that display ends; those lines are not the tool's. On
+            # the shared display such a line is the tool's own lost connection, and stays.
+            if screen:
+                errors = re.sub(r"(?m)^X connection to :\d+ broken .*\n", "", errors)
+            return (code, out.read().decode("latin-1").replace("\r\n", "\n"), errors)
+    return run_until_started(run_once)
 
 
 def sections(text):

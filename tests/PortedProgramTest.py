@@ -14,6 +14,8 @@ import subprocess
 import sys
 import tempfile
 
+from WineStart import run_until_started
+
 MIN_COLOURS = 8
 NULL_CALL_EXIT = 70
 
@@ -23,11 +25,15 @@ def run(runner, program, arguments, folder, label):
     inherit them and may outlive the program."""
     out_path = os.path.join(folder, label + ".out")
     err_path = os.path.join(folder, label + ".err")
-    with open(out_path, "w") as out, open(err_path, "w") as err:
-        code = subprocess.call(runner + [program] + arguments, stdout=out, stderr=err,
-                               stdin=subprocess.DEVNULL, cwd=folder, timeout=120)
-    with open(err_path, errors="replace") as stream:
-        return code, stream.read()
+
+    def run_once():
+        with open(out_path, "w") as out, open(err_path, "w") as err:
+            code = subprocess.call(runner + [program] + arguments, stdout=out, stderr=err,
+                                   stdin=subprocess.DEVNULL, cwd=folder, timeout=120)
+        with open(out_path, errors="replace") as output, open(err_path, errors="replace") as error:
+            return code, output.read(), error.read()
+    code, _, errors = run_until_started(run_once)
+    return code, errors
 
 
 def picture(path):
