@@ -4,6 +4,7 @@
 #include "LinuxShared.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
+#include "RequestRules.h"
 
 #include <string>
 #include <vector>
@@ -197,13 +198,10 @@ bool ContextPathMeets(EGLDisplay display, EGLConfig config, const GLContextReque
     }
     return true;
   }
-  const char* needs = request.Profile == CoreProfile ? "a core-profile context"
-                      : request.ForwardCompatible    ? "a forward-compatible context"
-                      : request.Debug                ? "a debug context"
-                      : request.RobustAccess         ? "a context with robust access"
-                      : request.Profile == ESProfile && request.MajorVersion != 2
-                          ? "an OpenGL ES 3 context"
-                          : nullptr;
+  const char* needs = CreateContextNeed(request);
+  if (!needs && request.Profile == ESProfile && request.MajorVersion != 2) {
+    needs = "an OpenGL ES 3 context";
+  }
   if (needs) {
     return RecordGLFailure(
         ExtensionMissing,

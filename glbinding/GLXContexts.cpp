@@ -4,6 +4,7 @@
 #include "LinuxShared.h"
 #include "PropertyRules.h"
 #include "RegistryTables.h"
+#include "RequestRules.h"
 
 #include <string>
 #include <vector>
@@ -243,12 +244,7 @@ bool ContextPathMeets(const GLContextRequest& request, bool attributes,
     }
     return true;
   }
-  const char* needs = request.Profile == CoreProfile ? "a core-profile context"
-                      : request.ForwardCompatible    ? "a forward-compatible context"
-                      : request.Debug                ? "a debug context"
-                      : request.RobustAccess         ? "a context with robust access"
-                                                     : nullptr;
-  if (needs) {
+  if (const char* needs = CreateContextNeed(request)) {
     return RecordGLFailure(
         ExtensionMissing,
         std::string("GLX_ARB_create_context is not offered: ") + needs + " needs it", 0);

@@ -21,20 +21,9 @@ namespace {
 // The OpenGL ES versions a request may name, oldest first.
 constexpr int ESVersions[][2] = {{2, 0}, {3, 0}, {3, 1}, {3, 2}};
 
-// A field of the request that counts what a config must have at least, in ConfigFacts' order.
-struct CountedField {
-  int GLContextRequest::*Asked;
-  const char* Name;
-  const char* Counted;
-  const char* Noun;
-};
-constexpr CountedField CountedFields[] = {
-    {&GLContextRequest::ColorBits, "ColorBits", "colour bits", "colour"},
-    {&GLContextRequest::AlphaBits, "AlphaBits", "alpha bits", "alpha"},
-    {&GLContextRequest::DepthBits, "DepthBits", "depth bits", "depth"},
-    {&GLContextRequest::StencilBits, "StencilBits", "stencil bits", "stencil"},
-    {&GLContextRequest::Samples, "Samples", "samples", "samples"}};
-constexpr std::size_t CountedFieldCount = sizeof(CountedFields) / sizeof(CountedFields[0]);
+// The request's counts as ConfigFacts keeps them, the samples last.
+constexpr const auto& CountedFields = RequestCounts;
+constexpr std::size_t CountedFieldCount = RequestCountTotal;
 constexpr std::size_t SamplesField = CountedFieldCount - 1;
 
 std::string VersionText(int major, int minor) {
@@ -137,7 +126,7 @@ bool Internal::CheckContextRequest(const GLContextRequest& request, bool esAllow
     return RecordGLFailure(InvalidRequest,
                            "an OpenGL ES context is made through EGL (CreateEGLContextFor)", 0);
   }
-  for (const CountedField& field : CountedFields) {
+  for (const RequestCount& field : CountedFields) {
     const int value = request.*field.Asked;
     if (value < 0 || value > 255) {
       return RecordGLFailure(
@@ -186,22 +175,7 @@ std::string Internal::ConfigShortfall(const ConfigFacts& facts, const GLContextR
   if (checkBuffering && facts.DoubleBuffered != request.DoubleBuffered) {
     reasons.push_back(facts.DoubleBuffered ? "it is double-buffered" : "it is not double-buffered");
   }
-  for (std::size_t index = 0; index < CountedFieldCount; ++index) {
-    const int offered = facts.Counts[index];
-    const int asked = request.*CountedFields[index].Asked;
-    if (offered < asked) {
-      reasons.push_back("it has " + std::to_string(offered) + " " + CountedFields[index].Counted +
-                        ", " + std::to_string(asked) + " asked for");
-    }
-  }
-  if (request.SRGB && !facts.SRGB) {
-    reasons.push_back("it is not sRGB-capable");
-  }
-  std::string text;
-  for (const std::string& reason : reasons) {
-    text += (text.empty() ? "" : "; ") + reason;
-  }
-  return text;
+  return ShortfallText(reasons, facts.Counts, facts.SRGB, request);
 }
 
 std::string Internal::UnmetConfigText(const std::vector<ConfigFacts>& all,

@@ -5,6 +5,7 @@
 // context's recording. Never installed.
 
 #include "OpenGL.h"
+#include "RequestRules.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct ConfigFacts {
   bool Usable = false;
   bool DoubleBuffered = false;
   // Colour (red, green and blue together), alpha, depth, stencil bits and samples.
-  int Counts[5] = {};
+  int Counts[RequestCountTotal] = {};
   bool SRGB = false;
 };
 // How the facts fall short of the request ("it has 16 depth bits, 24 asked for"); empty when

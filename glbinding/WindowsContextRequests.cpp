@@ -1,6 +1,7 @@
 #include "OpenGL.h"
 #include "WindowsShared.h"
 #include "RegistryTables.h"
+#include "RequestRules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -200,6 +201,15 @@ constexpr CountedField CountedFields[] = {
     {&GLContextRequest::Samples, "Samples", "samples", "samples", WGL_SAMPLES_ARB,
      WGL_SAMPLE_BUFFERS_ARB, nullptr, MultisampleOffered}};
 constexpr std::size_t CountedFieldCount = sizeof(CountedFields) / sizeof(CountedFields[0]);
+constexpr bool CountsInTheSharedOrder() {
+  for (std::size_t index = 0; index < CountedFieldCount; ++index) {
+    if (CountedFields[index].Asked != RequestCounts[index].Asked) {
+      return false;
+    }
+  }
+  return CountedFieldCount == RequestCountTotal;
+}
+static_assert(CountsInTheSharedOrder(), "one row for each of the request's counts, in its order");
 
 bool IsBitCount(const CountedField& field) {
   return field.Described != nullptr;
@@ -319,22 +329,7 @@ std::string Shortfall(const FormatFacts& facts, const GLContextRequest& request)
   if (facts.DoubleBuffered != request.DoubleBuffered) {
     reasons.push_back(facts.DoubleBuffered ? "it is double-buffered" : "it is not double-buffered");
   }
-  for (std::size_t index = 0; index < CountedFieldCount; ++index) {
-    const int offered = facts.Counts[index];
-    const int asked = request.*CountedFields[index].Asked;
-    if (offered < asked) {
-      reasons.push_back("it has " + std::to_string(offered) + " " + CountedFields[index].Counted +
-                        ", " + std::to_string(asked) + " asked for");
-    }
-  }
-  if (request.SRGB && !facts.SRGB) {
-    reasons.push_back("it is not sRGB-capable");
-  }
-  std::string text;
-  for (const std::string& reason : reasons) {
-    text += (text.empty() ? "" : "; ") + reason;
-  }
-  return text;
+  return ShortfallText(reasons, facts.Counts, facts.SRGB, request);
 }
 
 // "4 samples, 24 colour, 8 alpha, 24 depth and 8 stencil bits, double-buffered, sRGB-capable"
@@ -685,12 +680,7 @@ bool ContextPathMeets(const GLContextRequest& request, const Bootstrap& bootstra
     }
     return true;
   }
-  const char* needs = request.Profile == CoreProfile ? "a core-profile context"
-                      : request.ForwardCompatible    ? "a forward-compatible context"
-                      : request.Debug                ? "a debug context"
-                      : request.RobustAccess         ? "a context with robust access"
-                                                     : nullptr;
-  if (needs) {
+  if (const char* needs = CreateContextNeed(request)) {
     return RecordGLFailure(
         ExtensionMissing,
         std::string("WGL_ARB_create_context is not offered: ") + needs + " needs it", 0);
